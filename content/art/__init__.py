@@ -1,0 +1,1 @@
+"""All pictures, drawn in SVG from one palette and a few shared shapes."""

@@ -5,9 +5,9 @@ from art.play.armature import Armature, Bone, key
 from art.play.canvas import centred
 from art.play.holds import ORB_DEPTH, orb
 from art.play.lettering import word
+from art.play.light import glint
 from art.play.looks import MAGENTA
-from art.shapes import (alpha, chest_body, chest_lid, chest_open_lid, circle, coin, diamond, glow, haze, path, polar,
-                        radial, sparkle)
+from art.shapes import alpha, chest_body, chest_lid, chest_open_lid, circle, coin, diamond, glow, haze, path, polar, radial
 
 CHEST_SIZE = 300
 
@@ -21,10 +21,6 @@ def flash(radius, colour):
     return centred(2 * radius, 2 * radius, haze(0, 0, radius, radius, colour, 1))
 
 
-def glint(size, colour=WHITE):
-    return centred(size, size, haze(0, 0, size * 0.35, size * 0.35, colour, 0.7), sparkle(0, 0, size - 2))
-
-
 def swell(name, frame, start, end, scales, **options):
     """Appears at `start`, then grows and fades until `end`."""
     hidden = [key(0, opacity=0, ease="step")] if start else []
@@ -32,16 +28,16 @@ def swell(name, frame, start, end, scales, **options):
     return Bone(name, frame, keys, **options)
 
 
-def twinkle(name, x, y, start, end, **options):
-    keys = [key(start, 0, x=x, y=y, ease="out"), key((start + end) / 2, 1, rotation=45, ease="in"), key(end, 0, rotation=90)]
-    return Bone(name, "glint", keys, **options)
+def twinkle(name, x, y, start, end):
+    keys = [key(start, 0, x=x, y=y, ease="out"), key((start + end) / 2, 1, rotation=20, ease="in"), key(end, 0, rotation=40)]
+    return Bone(name, "glint", keys)
 
 
 def perfect():
     """Played again at every perfect tap. In a pause the word fades, and the combo stays below it."""
     pop = [key(0, 0.8, y=10, ease="out"), key(0.07, 1.12, ease="inOut"), key(0.17, 1), key(0.9, opacity=1), key(1.15, opacity=0)]
     return Armature(
-        frames={"word": word("PERFECT", 74, ("#FFF6C8", "#FFBB2E")), "glint": glint(52, GOLD[0]),
+        frames={"word": word("PERFECT", 74, ("#FFF6C8", "#FFBB2E")), "glint": glint(64, GOLD[0]),
                 "flare": centred(360, 90, haze(0, 0, 180, 45, GOLD[1], 0.8))},
         bones=[Bone("flare", "flare", [key(0, 0.9, y=10, ease="out"), key(0.35, 1.4, opacity=0)], additive=True),
                Bone("word", "word", pop),
@@ -69,7 +65,7 @@ def tile_burst():
         return Bone(f"spark{index}", "glint", flight, additive=True)
 
     return Armature(
-        frames={"flash": flash(80, "#FFF1D6"), "ring": ring(80, WHITE, 4), "glint": glint(60, GOLD[0])},
+        frames={"flash": flash(80, "#FFF1D6"), "ring": ring(80, "#FFF1D6", 6), "glint": glint(76, GOLD[0])},
         bones=[swell("flash", "flash", 0, 0.25, (1, 1.7), additive=True), swell("ring", "ring", 0, 0.36, (0.35, 1.45)),
                swell("echo", "ring", 0.07, 0.4, (0.2, 0.95)), *map(spark, range(8))],
         duration=0.4)

@@ -2,8 +2,9 @@
 
 from art.palette import WHITE
 from art.play.canvas import centred, drawing, scene_jobs
+from art.play.light import flare
 from art.play.looks import CALM, INSET, LONG_LOOKS, RADIUS, WIDTH
-from art.shapes import alpha, circle, clip, haze, linear, mix, path, rect, sparkle
+from art.shapes import alpha, circle, clip, haze, linear, mix, path, rect
 
 CREST_WIDTH, CREST_HEIGHT = 240, 220
 # The orb lies this far below the top of the crest's picture, where the tap particles are born.
@@ -18,7 +19,7 @@ def pale(look):
 def bar(look):
     """Stretched to any height, so it fades before its corners can stand out from the tile's."""
     height = 480
-    light = linear(alpha(pale(look), JOINT_OPACITY), (0.9, alpha(look.light, 0.5)), (1, alpha(look.light, 0.1)))
+    light = linear(alpha(pale(look), JOINT_OPACITY), (0.8, alpha(look.light, 0.55)), (1, alpha(look.light, 0)))
     return drawing(WIDTH, height, clip(rect(INSET, -RADIUS, WIDTH - 2 * INSET, height + RADIUS, RADIUS),
                                        rect(0, 0, WIDTH, height, fill=light)))
 
@@ -42,7 +43,7 @@ def blazing_crest(look):
     x, y = CREST_WIDTH / 2, headroom + ORB_DEPTH
     return drawing(CREST_WIDTH, CREST_HEIGHT + headroom, crest_light(look, headroom), haze(x, y, 120, 100, look.bright, 0.6),
                    orb(x, y, look), circle(x, y, 48, fill="none", stroke=WHITE, stroke_width=3, opacity=0.8),
-                   haze(x, y, 120, 9, WHITE, 1), sparkle(x, y, 150))
+                   haze(x, y, 120, 9, WHITE, 1), flare(x, y, 170))
 
 
 def tube(look, width, height, ends=(1, 1)):

@@ -14,7 +14,7 @@ def guide_hand():
     creases = line("M12 52V74M34 59V77M55 67V81", "#8E86CF", 3)
     hand = path(outline, fill=(WHITE, "#DCD8FF"), stroke=INK, stroke_width=4, stroke_linejoin="round")
     cuff = rect(-4, 130, 74, 22, 7, fill=GOLD, stroke=INK, stroke_width=4)
-    return drawing(170, 210, place(22, 44, blur(5, path(outline, fill=INK), opacity=0.45), hand, creases, cuff, rotate=-27))
+    return drawing(170, 210, place(28, 44, blur(5, path(outline, fill=INK), opacity=0.45), hand, creases, cuff, rotate=-27))
 
 
 def note_badge(size):

@@ -14,7 +14,7 @@ from art.shapes import alpha, circle, clip, ellipse, group, haze, line, linear, 
 
 WIDTH, HEIGHT = 920, 3520
 MIDDLE = WIDTH // 2
-SKY_HEIGHT, LAKE_DEPTH = 1150, 620
+SKY_HEIGHT, LAKE_DEPTH = 1150, 880
 
 
 class Mood(NamedTuple):
@@ -26,9 +26,9 @@ class Mood(NamedTuple):
     beams: tuple
 
 
-CALM = Mood(sky=(NIGHT[0], "#130D3A", "#21125A", "#43207E"), lake="#231362", disc=("#C0688A", "#5E2590"),
+CALM = Mood(sky=(NIGHT[0], "#130D3A", "#21125A", "#43207E"), lake="#231362", disc=("#94507E", "#4C2084"),
             hazes=(VIDEO[0], CYAN), land="#0F0930", beams=())
-LIT = Mood(sky=("#1E0B3E", "#3E1062", "#741A78", "#C8456A"), lake="#651A6E", disc=("#FFC873", "#F2507E"),
+LIT = Mood(sky=("#1E0B3E", "#3E1062", "#661872", "#A53466"), lake="#561668", disc=("#E08A5C", "#B8306F"),
            hazes=("#FF5FA8", "#8E63FF"), land="#240A3C", beams=("#FFB86B", "#FF7AE0", "#7CDFFF"))
 
 

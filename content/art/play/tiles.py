@@ -3,7 +3,7 @@
 from art.palette import GOLD, WHITE
 from art.play.canvas import drawing, scene_jobs
 from art.play.looks import BLUE, CALM, HEIGHT, INSET, LONG_LOOKS, RADIUS, SINGLE_LOOKS, TRANSITION, WIDTH
-from art.shapes import alpha, blur, circle, clip, coin, glow, haze, line, linear, path, rect, sparkle, star
+from art.shapes import alpha, circle, clip, coin, glow, haze, line, linear, path, rect, sparkle, star
 
 MIDDLE = WIDTH // 2
 # An open end runs this far out of its picture, so that neither corner nor rim shows at a joint.
@@ -17,9 +17,11 @@ def outline(top, bottom, shrink=0, **attributes):
 
 def slab(look, top, bottom, *paint):
     """Glass lit from its rim, between two heights."""
-    rim_light = blur(7, outline(top, bottom, fill="none", stroke=look.light, stroke_width=11), opacity=0.6)
+    # Layered strokes, because a blur thins out at the picture's edge and would mark every joint.
+    rim_light = (outline(top, bottom, fill="none", stroke=look.light, stroke_width=0.22 * step ** 2 + 6, opacity=0.045)
+                 for step in range(1, 15))
     rim = outline(top, bottom, 1.5, fill="none", stroke=WHITE, stroke_width=3, opacity=0.75)
-    return clip(outline(top, bottom), *paint, rim_light) + rim
+    return clip(outline(top, bottom), *paint, *rim_light) + rim
 
 
 def wash(top, bottom, *stops):
@@ -35,7 +37,7 @@ def face(look, top=0, festive=False):
     body = wash(top, HEIGHT, look.deep, (0.52, look.middle), (0.8, look.bright), (1, look.light))
     reach = (HEIGHT - top) * 0.42
     gloss = path(f"M0 {top}H{WIDTH}v{reach * 0.3}L0 {top + reach}z", fill=(alpha(WHITE, 0.22), alpha(WHITE, 0.03)))
-    glints = sparkle(136, 52, 34) + sparkle(112, 82, 16, opacity=0.8) + sparkle(44, 236, 20) if festive else ""
+    glints = sparkle(136, 52, 34) + sparkle(112, 82, 16, opacity=0.8) if festive else ""
     return drawing(WIDTH, HEIGHT, slab(look, top, HEIGHT, body, gloss), glints, grip(look))
 
 
@@ -46,7 +48,8 @@ def highlight(look):
 
 
 def track(top, bottom):
-    return line(f"M{MIDDLE} {top}V{bottom}", WHITE, 14, opacity=0.14) + line(f"M{MIDDLE} {top}V{bottom}", WHITE, 4, opacity=0.8)
+    strokes = ((26, 0.06), (14, 0.12), (4, 0.8))
+    return "".join(line(f"M{MIDDLE} {top}V{bottom}", WHITE, width, opacity=opacity) for width, opacity in strokes)
 
 
 def foot(look, badge):

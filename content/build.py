@@ -8,7 +8,7 @@ import sys
 from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
-from pipeline import ContentError, Pipeline
+from pipeline import CONTENT, ContentError, Pipeline
 
 # Each is a package with a function `build(pipeline)`.
 PRODUCERS = ("music", "art.ui", "art.play", "texts")
@@ -20,7 +20,7 @@ def main():
     parser.add_argument("--only", choices=PRODUCERS, action="append", help="run just this producer")
     options = parser.parse_args()
 
-    cache = Path(os.environ.get("TUNORRA_CONTENT_CACHE") or options.out / "content-cache")
+    cache = Path(os.environ.get("TUNORRA_CONTENT_CACHE") or CONTENT.parent / "build" / "content-cache")
     pipeline = Pipeline(cache.resolve())
     producers = [importlib.import_module(name) for name in options.only or PRODUCERS]
     try:

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string_view>
+
+namespace tunorra {
+
+// One channel of streamed music and any number of short effects. This base class is the silent player of
+// a machine without a sound device. Paths are those of files::fullPath.
+class Audio {
+public:
+    static constexpr int kNoSound = -1;
+
+    virtual ~Audio() = default;
+
+    virtual void preloadMusic(std::string_view /*path*/) {}
+    virtual void playMusic(std::string_view /*path*/, bool /*loop*/) {}
+    virtual void stopMusic() {}
+    virtual void pauseMusic() {}
+    // Only music that is paused goes on; stopped music stays stopped.
+    virtual void resumeMusic() {}
+    // From 0 to 1.
+    virtual void setMusicVolume(float volume) { musicVolume_ = volume; }
+    float getMusicVolume() const { return musicVolume_; }
+
+    virtual void preloadEffect(std::string_view /*path*/) {}
+    // The sound's id, or kNoSound.
+    virtual int playEffect(std::string_view /*path*/, bool /*loop*/) { return kNoSound; }
+    virtual void stopAllEffects() {}
+    virtual void pauseAllEffects() {}
+    virtual void resumeAllEffects() {}
+
+private:
+    float musicVolume_ = 1;
+};
+
+} // namespace tunorra

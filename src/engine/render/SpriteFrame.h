@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/core/Geometry.h"
+#include "engine/core/Ref.h"
+
+namespace tunorra {
+
+class Texture;
+struct SpriteFrame;
+using FrameHandle = Handle<const SpriteFrame>;
+
+// A picture, or a part of one, and where its pixels lie.
+struct SpriteFrame {
+    // The part within a rectangle that is given in points from the top left.
+    FrameHandle part(const Rect& fromTopLeft) const;
+
+    std::string name; // of the file, or in the sheet
+    Size size;        // in points
+    Handle<Texture> texture;
+    Rect ink;         // what is left of the picture without its transparent border, in points from the bottom left
+    Affine toTexture; // from those points to texture coordinates
+    bool opaque = false;
+};
+
+// The whole of a picture file, decoded once. "name@2x.png" is taken in place of "name.png" when it exists.
+// Null, with one log line, when the file is missing or damaged.
+FrameHandle loadPicture(std::string_view path);
+
+// Loads a sheet's picture and makes its frames known by name. Adding it again does nothing.
+void addSpriteSheet(std::string_view path);
+// The frame of this name in the sheets added so far, or else the picture file. An empty name quietly gives null.
+FrameHandle findSpriteFrame(std::string_view name);
+
+} // namespace tunorra

@@ -11,11 +11,14 @@ RIM = linear(alpha(WHITE, 0.6), alpha(WHITE, 0.1))
 
 def pill(colours):
     light, dark = colours
-    return centred(160, 60,
-                   rect(-80, -30, 160, 60, 30, fill=mix(dark, INK, 0.3)),
-                   rect(-80, -30, 160, 57, 28.5, fill=(light, dark)),
-                   rect(-72, -27, 144, 27, 16, fill=(alpha(WHITE, 0.22), alpha(WHITE, 0))),
-                   rect(-79.25, -29.25, 158.5, 55.5, 27.75, fill="none", stroke=RIM, stroke_width=1.5))
+    return centred(
+        160,
+        60,
+        rect(-80, -30, 160, 60, 30, fill=mix(dark, INK, 0.3)),
+        rect(-80, -30, 160, 57, 28.5, fill=(light, dark)),
+        rect(-72, -27, 144, 27, 16, fill=(alpha(WHITE, 0.22), alpha(WHITE, 0))),
+        rect(-79.25, -29.25, 158.5, 55.5, 27.75, fill="none", stroke=RIM, stroke_width=1.5),
+    )
 
 
 def outlined_pill():
@@ -24,19 +27,30 @@ def outlined_pill():
 
 def round_button(size, face):
     radius = size / 2 - 2
-    return centred(size, size, circle(0, 0, radius, fill=("#40309C", "#251A6A")),
-                   circle(0, 0, radius, fill="none", stroke=RIM, stroke_width=2, opacity=0.7), face)
+    return centred(
+        size,
+        size,
+        circle(0, 0, radius, fill=("#40309C", "#251A6A")),
+        circle(0, 0, radius, fill="none", stroke=RIM, stroke_width=2, opacity=0.7),
+        face,
+    )
 
 
 def glass_button(size, face):
     """Translucent, for use over a panel or the stage."""
-    return centred(size, size,
-                   circle(0, 0, size / 2 - 2, fill=alpha(INK, 0.45), stroke=alpha(WHITE, 0.28), stroke_width=2), face)
+    return centred(
+        size, size, circle(0, 0, size / 2 - 2, fill=alpha(INK, 0.45), stroke=alpha(WHITE, 0.28), stroke_width=2), face
+    )
 
 
 def switch(track, knob_x, knob):
-    return centred(104, 56, rect(-51, -27, 102, 54, 27, fill=track, stroke=alpha(WHITE, 0.22), stroke_width=2),
-                   circle(knob_x, 2, 21, fill=alpha(INK, 0.3)), circle(knob_x, 0, 21, fill=knob))
+    return centred(
+        104,
+        56,
+        rect(-51, -27, 102, 54, 27, fill=track, stroke=alpha(WHITE, 0.22), stroke_width=2),
+        circle(knob_x, 2, 21, fill=alpha(INK, 0.3)),
+        circle(knob_x, 0, 21, fill=knob),
+    )
 
 
 PICTURES = {
@@ -56,5 +70,7 @@ PICTURES = {
     "btn/switch1.png": switch(FREE, 24, (WHITE, "#D8F6FF")),
     "btn/switch2.png": switch("#120C38", -24, INACTIVE),
     "btn/yyOk.png": centred(52, 52, circle(0, 0, 23, fill=FREE, stroke=CYAN, stroke_width=2), glyph(glyphs.TICK)),
-    "btn/yyNo.png": centred(52, 52, circle(0, 0, 22, fill=alpha(INK, 0.4), stroke=alpha(INACTIVE, 0.7), stroke_width=3)),
+    "btn/yyNo.png": centred(
+        52, 52, circle(0, 0, 22, fill=alpha(INK, 0.4), stroke=alpha(INACTIVE, 0.7), stroke_width=3)
+    ),
 }

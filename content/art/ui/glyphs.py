@@ -10,8 +10,11 @@ def _ring(x, y, radius):
     return f"M{x - radius} {y}a{radius} {radius} 0 1 0 {2 * radius} 0a{radius} {radius} 0 1 0 {-2 * radius} 0z"
 
 
-_COG = polygon(polar(radius, 45 * tooth + turn) for tooth in range(8)
-               for radius, turn in ((16, -14), (21.5, -8), (21.5, 8), (16, 14)))
+_COG = polygon(
+    polar(radius, 45 * tooth + turn)
+    for tooth in range(8)
+    for radius, turn in ((16, -14), (21.5, -8), (21.5, 8), (16, 14))
+)
 
 HOME = "M-20-3L0-21 20-3V16q0 4-4 4H7V8q0-3-3-3H-4q-3 0-3 3V20H-16q-4 0-4-4z"
 BAG = "M-17-9H17L20 16q0 5-5 5H-15q-5 0-5-5zM-8 0V-13a8 8 0 0 1 16 0V0"
@@ -38,10 +41,10 @@ def play(size, colour=WHITE):
 
 
 def video(width):
-    """A screen with a play sign cut out of it."""
-    screen = "M-26-38H26q24 0 24 24V14q0 24-24 24H-26q-24 0-24-24V-14q0-24 24-24z"
-    sign = "M-15-17q0-6 5-3L20-3q4 3 0 6L-10 20q-5 3-5-3z"
-    return place(0, 0, path(screen + sign, fill=WHITE, fill_rule="evenodd"), scale=width / 100)
+    """A camera with a play sign cut out of it."""
+    camera = "M-36-35H12q14 0 14 14V21q0 14-14 14H-36q-14 0-14-14V-21q0-14 14-14zM31-10L45-23q5-4 5 3V20q0 7-5 3L31 10z"
+    sign = "M-25-15q0-6 5-3L5-3q4 3 0 6L-20 18q-5 3-5-3z"
+    return place(0, 0, path(camera + sign, fill=WHITE, fill_rule="evenodd"), scale=width / 100)
 
 
 def skip():
@@ -49,5 +52,9 @@ def skip():
 
 
 def lock(colour, keyhole):
-    return group(line("M-8-3V-9a8 8 0 0 1 16 0V-3", colour, WEIGHT), rect(-14, -4, 28, 23, 6, fill=colour),
-                 circle(0, 5, 3.2, fill=keyhole), line("M0 6v6", keyhole, 3))
+    return group(
+        line("M-8-3V-9a8 8 0 0 1 16 0V-3", colour, WEIGHT),
+        rect(-14, -4, 28, 23, 6, fill=colour),
+        circle(0, 5, 3.2, fill=keyhole),
+        line("M0 6v6", keyhole, 3),
+    )

@@ -16,7 +16,9 @@ def top_bar():
 
 
 def counter():
-    return svg(146, 32, rect(1, 1, 144, 30, 15, fill=alpha("#07061A", 0.8), stroke=alpha(INACTIVE, 0.45), stroke_width=1.5))
+    return svg(
+        146, 32, rect(1, 1, 144, 30, 15, fill=alpha("#07061A", 0.8), stroke=alpha(INACTIVE, 0.45), stroke_width=1.5)
+    )
 
 
 def plus():
@@ -43,8 +45,11 @@ def chosen_tab(accent):
 
 def skinned(number, accent):
     folder = f"homeScene/scene_{number}"
-    return {f"{folder}/btnOk.png": chosen_page(accent), f"{folder}/btnTopBg.png": chosen_tab(accent),
-            **{f"{folder}/{page}Icon.png": chosen_page_icon(data, accent) for page, data in PAGES.items()}}
+    return {
+        f"{folder}/btnOk.png": chosen_page(accent),
+        f"{folder}/btnTopBg.png": chosen_tab(accent),
+        **{f"{folder}/{page}Icon.png": chosen_page_icon(data, accent) for page, data in PAGES.items()},
+    }
 
 
 PICTURES = {

@@ -8,9 +8,13 @@ from art.ui.glyphs import glyph
 
 
 def setting(data, colours):
-    return centred(100, 84, rect(-36, -36, 72, 72, 20, fill=colours),
-                   rect(-35, -35, 70, 70, 19, fill="none", stroke=(alpha(WHITE, 0.45), alpha(WHITE, 0.05)), stroke_width=2),
-                   place(0, 0, glyph(data), scale=0.92))
+    return centred(
+        100,
+        84,
+        rect(-36, -36, 72, 72, 20, fill=colours),
+        rect(-35, -35, 70, 70, 19, fill="none", stroke=(alpha(WHITE, 0.45), alpha(WHITE, 0.05)), stroke_width=2),
+        place(0, 0, glyph(data), scale=0.92),
+    )
 
 
 def red_dot():

@@ -10,8 +10,14 @@ from art.ui.records import band
 
 def video_tile(width, height, *face):
     outline = (8 - width / 2, 8 - height / 2, width - 16, height - 16, 18)
-    return centred(width, height, blur(3, rect(*outline, fill=VIDEO[0])), rect(*outline, fill=("#4A22B8", "#9226D4", "#DB3FE4")),
-                   *face, rect(*outline, fill="none", stroke="#FFD0FA", stroke_width=3))
+    return centred(
+        width,
+        height,
+        blur(3, rect(*outline, fill=VIDEO[0])),
+        rect(*outline, fill=("#4A22B8", "#9226D4", "#DB3FE4")),
+        *face,
+        rect(*outline, fill="none", stroke="#FFD0FA", stroke_width=3)
+    )
 
 
 def full_life(side, size):
@@ -28,7 +34,9 @@ def loading_ring():
 
 
 def loading_track():
-    return centred(280, 280, circle(0, 0, 122, fill=alpha(INK, 0.6)), band(116, 129, "#2E2474"), band(106, 107, alpha(WHITE, 0.1)))
+    return centred(
+        280, 280, circle(0, 0, 122, fill=alpha(INK, 0.6)), band(116, 129, "#2E2474"), band(106, 107, alpha(WHITE, 0.1))
+    )
 
 
 PICTURES = {
@@ -42,10 +50,16 @@ PICTURES = {
     "layers/relivePres.png": centred(136, 136, glow(2, band(51, 62, (WHITE, CYAN)))),
     "layers/frame_baixian.png": centred(96, 96, band(43, 45, alpha(WHITE, 0.55)), heart(0, 3, 54)),
     "btnIcon/AdRelive.png": centred(56, 44, glyphs.video(54)),
-    "btnIcon/img_yheidi.png": svg(180, 60, rect(1, 1, 178, 58, 29, fill=alpha(INK, 0.7), stroke=alpha(WHITE, 0.25), stroke_width=2)),
+    "btnIcon/img_yheidi.png": svg(
+        180, 60, rect(1, 1, 178, 58, 29, fill=alpha(INK, 0.7), stroke=alpha(WHITE, 0.25), stroke_width=2)
+    ),
     "layers/progressBar_1.png": loading_ring(),
     "layers/progressBar_2.png": loading_track(),
-    "proBg.png": svg(720, 12, rect(0, 0, 720, 12, fill=linear(CYAN, "#8E8BFF", VIDEO[0], towards=ACROSS)),
-                     rect(0, 0, 720, 4, fill=alpha(WHITE, 0.3))),
+    "proBg.png": svg(
+        720,
+        12,
+        rect(0, 0, 720, 12, fill=linear(CYAN, "#8E8BFF", VIDEO[0], towards=ACROSS)),
+        rect(0, 0, 720, 4, fill=alpha(WHITE, 0.3)),
+    ),
     "proDi.png": svg(720, 12, rect(0, 0, 720, 12, fill="#2E2474")),
 }

@@ -4,13 +4,29 @@ import math
 
 from art.palette import BANNER, CYAN, GOLD, INACTIVE, INK, PANEL, VIDEO, WHITE
 from art.raster import centred, svg
-from art.shapes import (HEART_OUTLINE, alpha, blur, clip, ellipse, haze, heart, line, linear, path, place, rect, sparkle,
-                        text)
+from art.shapes import (
+    HEART_OUTLINE,
+    alpha,
+    blur,
+    clip,
+    ellipse,
+    haze,
+    heart,
+    line,
+    linear,
+    path,
+    place,
+    rect,
+    sparkle,
+    text,
+)
 from art.ui.panels import ACROSS, rule
 
 
 def card():
-    return svg(96, 96, rect(1, 1, 94, 94, 17, fill=alpha("#221A5C", 0.88), stroke=alpha("#A99CFF", 0.2), stroke_width=2))
+    return svg(
+        96, 96, rect(1, 1, 94, 94, 17, fill=alpha("#221A5C", 0.88), stroke=alpha("#A99CFF", 0.2), stroke_width=2)
+    )
 
 
 def highlight():
@@ -24,17 +40,33 @@ def name_line():
 
 
 def tag(word, colours):
-    return centred(76, 32, rect(-37, -15, 74, 30, 10, fill=colours, stroke=alpha(WHITE, 0.35), stroke_width=1.5),
-                   text(0, 7, word, 19, fill=WHITE, letter_spacing=0.5))
+    return centred(
+        76,
+        32,
+        rect(-37, -15, 74, 30, 10, fill=colours, stroke=alpha(WHITE, 0.35), stroke_width=1.5),
+        text(0, 7, word, 19, fill=WHITE, letter_spacing=0.5),
+    )
 
 
 def difficulty(colours):
     """Fits the cover's upper left corner."""
-    return svg(88, 32, path("M0 32V18A18 18 0 0 1 18 0H88V16q0 16-16 16z", fill=colours))
+    return svg(
+        88,
+        32,
+        path("M0 32V18A18 18 0 0 1 18 0H88V16q0 16-16 16z", fill=colours),
+        line("M1 31.2H72q15.2 0 15.2-15.2V1", alpha(WHITE, 0.6), 1.5),
+    )
 
 
 def not_favourite():
     return centred(60, 56, place(0, 0, line(HEART_OUTLINE, INACTIVE, 9), scale=0.34))
+
+
+def equaliser_bar():
+    """Edged, so that it shows on a light cover."""
+    return svg(
+        10, 56, rect(0, 0, 10, 56, 5, fill=alpha(INK, 0.45)), rect(1.5, 1.5, 7, 53, 3.5, fill=(WHITE, "#C8F7FF"))
+    )
 
 
 def sweep():
@@ -45,12 +77,21 @@ def banner():
     """Its margins line it up with the rows and keep it clear of the row above."""
     outline = (8, 14, 678, 148, 22)
     heights = (26 + 17 * math.sin(i * 0.55) + 11 * math.sin(i * 1.7) for i in range(43))
-    bars = (rect(12 + 16 * i, 158 - height, 9, height + 12, 4.5, fill=alpha(WHITE, 0.055)) for i, height in enumerate(heights))
-    return svg(686, 162, rect(*outline, fill=linear(*BANNER, towards=ACROSS)),
-               clip(rect(*outline), haze(103, 90, 130, 110, "#8E63FF", 0.6), haze(600, 70, 170, 120, VIDEO[0], 0.4), *bars),
-               sparkle(48, 46, 16, opacity=0.7), sparkle(152, 38, 10, opacity=0.5), sparkle(515, 44, 13, opacity=0.6),
-               sparkle(660, 58, 10, opacity=0.5),
-               rect(9, 15, 676, 146, 21, fill="none", stroke=(alpha(WHITE, 0.32), alpha(WHITE, 0.06)), stroke_width=2))
+    bars = (
+        rect(12 + 16 * i, 158 - height, 9, height + 12, 4.5, fill=alpha(WHITE, 0.055))
+        for i, height in enumerate(heights)
+    )
+    return svg(
+        686,
+        162,
+        rect(*outline, fill=linear(*BANNER, towards=ACROSS)),
+        clip(rect(*outline), haze(103, 90, 130, 110, "#8E63FF", 0.6), haze(600, 70, 170, 120, VIDEO[0], 0.4), *bars),
+        sparkle(48, 46, 16, opacity=0.7),
+        sparkle(152, 38, 10, opacity=0.5),
+        sparkle(515, 44, 13, opacity=0.6),
+        sparkle(660, 58, 10, opacity=0.5),
+        rect(9, 15, 676, 146, 21, fill="none", stroke=(alpha(WHITE, 0.32), alpha(WHITE, 0.06)), stroke_width=2),
+    )
 
 
 def star_track():
@@ -59,7 +100,9 @@ def star_track():
 
 def star_fill():
     """Deeper than the usual gold, because white figures lie over it."""
-    return svg(314, 30, rect(3, 3, 308, 24, 12, fill=(GOLD[1], "#DE5F0C")), rect(12, 5, 290, 4, 2, fill=alpha(GOLD[0], 0.7)))
+    return svg(
+        314, 30, rect(3, 3, 308, 24, 12, fill=(GOLD[1], "#DE5F0C")), rect(12, 5, 290, 4, 2, fill=alpha(GOLD[0], 0.7))
+    )
 
 
 PICTURES = {
@@ -74,7 +117,7 @@ PICTURES = {
     "homeScene/collectOkBtn.png": centred(60, 56, heart(0, 0, 37)),
     "homeScene/collectNoBtn.png": not_favourite(),
     "homeScene/guangtx.png": sweep(),
-    "homeScene/shuxian.png": svg(7, 56, rect(0, 0, 7, 56, 3.5, fill=(WHITE, "#C8F7FF"))),
+    "homeScene/shuxian.png": equaliser_bar(),
     "homeScene/sy_pic_5.png": svg(146, 146, rect(0, 0, 146, 146, 18, fill="#000000")),
     "homeScene/bannerBg/8.png": banner(),
     "homeScene/frame_bthd.png": centred(200, 56, haze(0, 2, 100, 26, "#1B0B52", 0.3)),

@@ -58,7 +58,7 @@ PICTURES = {
     "btnIcon/readDian.png": red_dot(),
     "homeScene/suo.png": centred(32, 42, glyphs.lock(INACTIVE, "#1E1850")),
     "homeScene/starSmall.png": centred(36, 36, star(0, 0, 35)),
-    "homeScene/starSmallBg.png": centred(36, 36, star(0, 0, 35, "#453C86", facets=False)),
+    "homeScene/starSmallBg.png": centred(36, 36, star(0, 0, 35, "#574D9E", facets=False)),
     "homeScene/starNumBg.png": bright_star(104),
     "layers/StarBg.png": empty_star(104, 81, "#2E1878"),
     "layers/StarPf1.png": bright_star(96),

@@ -2,23 +2,8 @@
 
 from art.palette import CYAN, INK, NIGHT, VIDEO, WHITE
 from art.raster import centred
-from art.shapes import (
-    alpha,
-    blur,
-    circle,
-    clip,
-    glow,
-    group,
-    haze,
-    line,
-    linear,
-    note,
-    path,
-    place,
-    polygon,
-    rect,
-    sparkle,
-)
+from art.shapes import (alpha, blur, circle, clip, glow, group, haze, line, linear, note, path, place, polygon, rect,
+                        sparkle)
 
 SINGLE = ("#1F5BE8", "#2BB8F8", "#7CF3FF")
 LONG = ("#6A2BD9", "#C43CF0", "#FF7AE0")

@@ -2,23 +2,8 @@
 
 from art.palette import BANNER, CYAN, GOLD, INACTIVE, INK, PANEL, VIDEO, WHITE
 from art.raster import centred, svg
-from art.shapes import (
-    alpha,
-    blur,
-    circle,
-    clip,
-    glow,
-    haze,
-    linear,
-    path,
-    place,
-    polar,
-    polygon,
-    radial,
-    rect,
-    sparkle,
-    text,
-)
+from art.shapes import (alpha, blur, circle, clip, glow, haze, linear, path, place, polar, polygon, radial, rect,
+                        sparkle, text)
 
 ACROSS = (1, 0)
 EDGE = linear(alpha("#D9B8FF", 0.75), alpha("#8E63FF", 0.35))

@@ -4,22 +4,8 @@ import math
 
 from art.palette import BANNER, CYAN, GOLD, INACTIVE, INK, PANEL, VIDEO, WHITE
 from art.raster import centred, svg
-from art.shapes import (
-    HEART_OUTLINE,
-    alpha,
-    blur,
-    clip,
-    ellipse,
-    haze,
-    heart,
-    line,
-    linear,
-    path,
-    place,
-    rect,
-    sparkle,
-    text,
-)
+from art.shapes import (HEART_OUTLINE, alpha, blur, clip, ellipse, haze, heart, line, linear, path, place, rect,
+                        sparkle, text)
 from art.ui.panels import ACROSS, rule
 
 

@@ -2,27 +2,8 @@
 
 from art.palette import BANNER, CYAN, GOLD, INK, PANEL, VIDEO, WHITE
 from art.raster import centred, svg
-from art.shapes import (
-    AMBER,
-    alpha,
-    blur,
-    chest,
-    chest_body,
-    chest_open_lid,
-    circle,
-    clip,
-    coin,
-    diamond,
-    ellipse,
-    glow,
-    haze,
-    line,
-    linear,
-    path,
-    place,
-    rect,
-    sparkle,
-)
+from art.shapes import (AMBER, alpha, blur, chest, chest_body, chest_open_lid, circle, clip, coin, diamond, ellipse,
+                        glow, haze, line, linear, path, place, rect, sparkle)
 from art.ui.panels import ACROSS, rays
 
 

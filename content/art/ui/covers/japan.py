@@ -2,21 +2,8 @@
 
 from art.palette import CYAN, GOLD, WHITE
 from art.shapes import alpha, circle, ellipse, glow, haze, line, path, place, rect
-from art.ui.covers.scenery import (
-    blossom,
-    cloud,
-    firework,
-    ground,
-    land,
-    lantern,
-    mirrored,
-    orb,
-    pine,
-    scattered,
-    sky,
-    skyline,
-    specks,
-)
+from art.ui.covers.scenery import (blossom, cloud, firework, ground, land, lantern, mirrored, orb, pine, scattered, sky,
+                                   skyline, specks)
 
 
 def sakura():

@@ -2,21 +2,8 @@
 
 from art.palette import CYAN, GOLD, VIDEO, WHITE
 from art.shapes import HEART_OUTLINE, alpha, circle, glow, haze, line, path, place, rect
-from art.ui.covers.scenery import (
-    around,
-    birds,
-    cloud,
-    glitter,
-    ground,
-    land,
-    lantern,
-    orb,
-    pine,
-    scattered,
-    sky,
-    skyline,
-    specks,
-)
+from art.ui.covers.scenery import (around, birds, cloud, glitter, ground, land, lantern, orb, pine, scattered, sky,
+                                   skyline, specks)
 
 
 def arirang():

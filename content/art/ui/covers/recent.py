@@ -2,20 +2,8 @@
 
 from art.palette import CYAN, GOLD, WHITE
 from art.shapes import alpha, blur, circle, glow, haze, line, path, place, rect
-from art.ui.covers.scenery import (
-    birds,
-    crescent,
-    glitter,
-    ground,
-    land,
-    mirrored,
-    orb,
-    pine,
-    scattered,
-    sky,
-    skyline,
-    specks,
-)
+from art.ui.covers.scenery import (birds, crescent, glitter, ground, land, mirrored, orb, pine, scattered, sky, skyline,
+                                   specks)
 
 
 def rainy_window():

@@ -15,8 +15,6 @@
 
 namespace tunorra {
 
-class Node;
-
 enum class SHOW_PAGE_SCENE { Home = 0, Game = 1 };
 
 struct CountoryCodeKey {
@@ -140,8 +138,6 @@ private:
     bool curIsShowAds_ = false;
     std::string curSongListName_ = "musiclist";
     int bannerVisCount_ = 0;
-    // A request for a rewarded video is open for as long as its mask lives.
-    Weak<Node> adsMask_;
     ContentConfig config_;
     VerifiedFiles verifiedSongs_;
 };

@@ -7,6 +7,9 @@
 
 namespace tunorra {
 
+inline constexpr std::string_view kInterstitialLogTag = "HelloAL";
+inline constexpr std::string_view kVideoLogTag = "HelloAL_Reword";
+
 // Passes advertisement requests to the Java side, and holds the one-shot callbacks that its answers fire.
 // Screens ask GameData for an advertisement, which applies the game's rules first.
 class AdvertisingCtrl {

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/core/Ref.h"
+#include "platform/HttpHelperFile.h"
 
 namespace tunorra {
 
@@ -43,22 +44,17 @@ public:
     static bool readJson(std::string_view answer);
 
 private:
-    struct Download {
-        int serial = 0;
-        std::string fileName;
-        std::string md5;
-        bool withProgress = false;
-    };
-
-    bool isCurrent(const Download& download) const { return download.serial == current_.serial; }
     bool chackLocal() const;
     void startLoadSend();
-    void onTransferEnded(bool succeeded);
+    void onTransferEnded(HttpHelperFile::Outcome outcome);
     void onHttpRequest();
     void reportProgress(float percent);
     void reportOutcome(bool succeeded);
 
-    Download current_;
+    int serial_ = 0; // of the download that was started last
+    std::string fileName_;
+    std::string md5_;
+    bool withProgress_ = false;
     bool retried_ = false; // there is one retry for the whole process
     std::function<void(float)> onProgress_;
     std::function<void(bool)> onOutcome_;

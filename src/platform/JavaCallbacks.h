@@ -26,8 +26,8 @@ void onRewardedAdLoadedFinish();
 void onRewardedAdViewed();
 void onRewardedAdCanceled();
 
-// The four texts describe the advertisement that earned the revenue.
-void onimpressionDataFinish(std::string first, std::string second, std::string third, std::string fourth,
+// The first three texts describe the advertisement that earned the revenue.
+void onimpressionDataFinish(std::string first, std::string second, std::string third, std::string countryCode,
                             double revenue);
 
 } // namespace tunorra::fromJava

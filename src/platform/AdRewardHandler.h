@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/core/Ref.h"
+#include "platform/AdPlacement.h"
+
+namespace tunorra {
+
+// Carries out one rewarded-video request. The outcome reaches the screen as GameData's rewarded-video result.
+class AdRewardHandler {
+public:
+    static AdRewardHandler& getInstance() { return singleton<AdRewardHandler>(); }
+
+    // Shows a loaded video at once, or waits a few seconds for one. The placement's first number is the
+    // kind of the reward.
+    void showVideo(AdPlacement placement, std::string_view showText);
+    // To the player this is a video that never loads.
+    void refuseVideo();
+
+private:
+    void onVideoAdsLoaded();
+    void showAvailableVideo(std::string_view showText);
+    void onViewed();
+    void onCanceled();
+    void preloadNextVideo();
+
+    AdPlacement placement_;
+};
+
+} // namespace tunorra

@@ -1,0 +1,67 @@
+#include "platform/HttpHelperFile.h"
+
+#include <filesystem>
+
+#include "data/FileDigest.h"
+#include "engine/core/EngineThread.h"
+#include "engine/core/Files.h"
+#include "engine/core/Log.h"
+#include "engine/services/Services.h"
+#include "platform/EquipmentCtrl.h"
+#include "platform/RunCallback.h"
+
+namespace tunorra {
+namespace {
+
+using Outcome = HttpHelperFile::Outcome;
+
+// Numbered, because two transfers of one file may overlap.
+std::string newStagingPath(const std::string& path) {
+    static int count = 0;
+    return fmt::format("{}.{}.new", path, ++count);
+}
+
+Outcome install(const HttpHelperFile& file, const std::string& staged) {
+    if (file.isSound(staged)) {
+        std::error_code error;
+        std::filesystem::rename(staged, file.path, error);
+        if (!error) return Outcome::Stored;
+        logError("cannot store '{}': {}", file.path, error.message());
+    } else {
+        logError("discarded the download of '{}': it is not the expected file", file.remoteName);
+    }
+    files::remove(staged);
+    return Outcome::Rejected;
+}
+
+} // namespace
+
+HttpHelperFile::Check HttpHelperFile::digestCheck(std::string md5) {
+    return [md5 = std::move(md5)](const std::string& path) {
+        return md5.empty() ? files::exists(path) : hasDigest(path, md5);
+    };
+}
+
+void HttpHelperFile::startLoading() const {
+    if (baseUrl.empty()) {
+        runOnEngineThread([report = onFinished] { report(Outcome::TransferFailed); });
+        return;
+    }
+    const std::string url = baseUrl + (baseUrl.ends_with('/') ? "" : "/") + remoteName;
+    const std::string staged = newStagingPath(path);
+    EquipmentCtrl::getInstance().debugLog("setOnTaskError3", url);
+    network().download({
+        .url = url,
+        .path = staged,
+        .onProgress =
+            [report = onProgress](std::int64_t received, std::int64_t expected) {
+                const float percent =
+                    expected < 1 ? 0 : static_cast<float>(received) / static_cast<float>(expected) * 100;
+                if (percent < 100) runCallback(report, percent);
+            },
+        .onFinished = [file = *this, staged](
+                          bool whole) { file.onFinished(whole ? install(file, staged) : Outcome::TransferFailed); },
+    });
+}
+
+} // namespace tunorra

@@ -8,6 +8,7 @@
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/services/SqliteStore.h"
 
 namespace tunorra::test {
 namespace fs = std::filesystem;
@@ -70,9 +71,13 @@ void Harness::replaceAsset(const std::string& name, const std::optional<std::str
 }
 
 void Harness::inEarlierRun(const std::function<void()>& play) {
+    // A store that an earlier call opened would keep the directory locked.
+    store().flush();
+    services().store = std::make_unique<KeyValueStore>();
     std::fflush(nullptr);
     const pid_t child = fork();
     if (child == 0) {
+        services().store = openSqliteStore(dataDirectory);
         play();
         director().shutDown();
         std::fflush(nullptr);
@@ -81,6 +86,7 @@ void Harness::inEarlierRun(const std::function<void()>& play) {
     int status = 0;
     waitpid(child, &status, 0);
     ASSERT_EQ(status, 0) << "the earlier run failed";
+    services().store = openSqliteStore(dataDirectory);
 }
 
 void Harness::step(float dt) {

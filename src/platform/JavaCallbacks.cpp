@@ -36,8 +36,7 @@ void onRewardedAdCanceled() { handOver(&AdvertisingCtrl::onRewardedCanceled); }
 
 void onimpressionDataFinish(std::string first, std::string second, std::string third, std::string countryCode,
                             double revenue) {
-    handOver(&GameData::updataADLvInfo, std::move(first), std::move(second), std::move(third), std::move(countryCode),
-             revenue);
+    runOnEngineThread([=] { gameData().updataADLvInfo(first, second, third, countryCode, revenue); });
 }
 
 } // namespace tunorra::fromJava

@@ -41,6 +41,7 @@ struct Rect {
     constexpr bool contains(Vec2 point) const {
         return point.x >= left() && point.x <= right() && point.y >= bottom() && point.y <= top();
     }
+    constexpr bool isEmpty() const { return !(size.width > 0 && size.height > 0); }
     Rect intersection(const Rect& other) const;
 };
 
@@ -50,6 +51,7 @@ struct Affine {
 
     // Scales, then turns, then moves.
     static Affine placing(Vec2 position, float degrees, Vec2 scale);
+    static constexpr Affine moving(Vec2 offset) { return {.tx = offset.x, .ty = offset.y}; }
 
     constexpr Vec2 apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
     // The upright box around the mapped rectangle.

@@ -17,7 +17,7 @@ struct Paint {
     bool additive = false;
 };
 
-// One frame's picture as quads in world points, in drawing order. Building it needs no GL.
+// One frame's picture as triangles in world points, in drawing order. Building it needs no GL.
 class DrawList {
 public:
     struct Vertex {
@@ -27,14 +27,14 @@ public:
         std::array<std::uint8_t, 4> color;
     };
 
-    // Consecutive quads that one draw call can draw.
+    // Consecutive triangles that one draw call can draw.
     struct Batch {
         Handle<Texture> texture;
         Rect clip;
         bool blended = true;
         bool tinted = false;
-        int firstQuad = 0;
-        int quads = 0;
+        int firstVertex = 0;
+        int vertexCount = 0;
     };
 
     DrawList() { clear(); }
@@ -44,25 +44,27 @@ public:
     // Until the matching pop, only what lies in this rectangle, and in the ones before it, shows.
     void pushClip(const Rect& world);
     void popClip();
-    const Rect& clip() const { return clips_.back(); }
+    bool shows(const Rect& world) const;
 
     // `toWorld` maps the frame's own points, counted from its bottom left.
     void add(const SpriteFrame& frame, const Affine& toWorld, const Paint& paint);
-    void addPart(const SpriteFrame& frame, const Rect& part, const Affine& toWorld, const Paint& paint);
-    // The corners must lie within the frame's ink.
+    // Stretches the part `source` of the frame over `target`, which `toWorld` then maps.
+    void addPart(const SpriteFrame& frame, const Rect& source, const Rect& target, const Affine& toWorld,
+                 const Paint& paint);
     void addTriangle(const SpriteFrame& frame, const std::array<Vec2, 3>& corners, const Affine& toWorld,
                      const Paint& paint);
 
     int drawCalls() const { return static_cast<int>(batches_.size()); }
     std::span<const Batch> batches() const { return batches_; }
-    // Four to a quad.
     std::span<const Vertex> vertices() const { return vertices_; }
     // Whether an opaque picture fills the screen, so that it need not be cleared.
     bool coversScreen() const { return coversScreen_; }
 
 private:
-    void addQuad(const SpriteFrame& frame, const std::array<Vec2, 4>& corners, const Affine& toWorld,
-                 const Paint& paint, bool blended);
+    void addRect(const SpriteFrame& frame, const Rect& rect, const Affine& toWorld, const Paint& paint);
+    // The polygon is convex, and lies within the frame's ink.
+    void append(const SpriteFrame& frame, std::span<const Vec2> polygon, const Affine& toWorld, const Paint& paint,
+                bool blended);
 
     std::vector<Vertex> vertices_;
     std::vector<Batch> batches_;

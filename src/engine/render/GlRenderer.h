@@ -25,11 +25,9 @@ private:
     };
 
     static Program link(const char* fragmentSource);
-    void drawBatch(const DrawList::Batch& batch) const;
 
     Program plain_;
     Program tinted_;
-    unsigned vertexBuffer_ = 0;
 };
 
 } // namespace tunorra

@@ -31,8 +31,9 @@ struct Image {
     // The box around the pixels of `area` that are not fully transparent, with one more on each side for
     // the filter to fade into. Empty when there are none.
     PixelRect inkWithin(const PixelRect& area) const;
-    // Beyond the edges, the edge pixels repeat.
-    Image copy(const PixelRect& area) const;
+    // With its edge pixels repeated once all round, so that the filter never reaches a neighbour in a texture.
+    Image copyWithBorder(const PixelRect& area) const;
+    void swapRedAndBlue();
 
     int width = 0;
     int height = 0;

@@ -9,6 +9,7 @@
 namespace tunorra {
 
 class Texture;
+struct TextureSpot;
 struct SpriteFrame;
 using FrameHandle = Handle<const SpriteFrame>;
 
@@ -16,6 +17,12 @@ using FrameHandle = Handle<const SpriteFrame>;
 struct SpriteFrame {
     // The part within a rectangle that is given in points from the top left.
     FrameHandle part(const Rect& fromTopLeft) const;
+    // The same rectangle, counted from the bottom left.
+    Rect flipped(const Rect& fromTopLeft) const {
+        return {{fromTopLeft.left(), size.height - fromTopLeft.top()}, fromTopLeft.size};
+    }
+    // Once the ink is set.
+    void setTexture(const TextureSpot& inkTopLeft, float pixelsPerPoint);
 
     std::string name; // of the file, or in the sheet
     Size size;        // in points

@@ -10,6 +10,9 @@ namespace tunorra {
 enum class TextHAlignment { Left, Center, Right };
 enum class TextVAlignment { Top, Center, Bottom };
 
+// The share of the spare room that an alignment leaves to the left of a text, or above it.
+constexpr float shareBefore(auto alignment) { return static_cast<float>(alignment) / 2; }
+
 // A text and everything that decides its shape.
 struct TextSpec {
     auto operator<=>(const TextSpec&) const = default;

@@ -96,6 +96,8 @@ public:
     bool isShown() const { return visible_ && (!parent_ || parent_->isShown()); }
     int getOpacity() const { return opacity_; }
     virtual void setOpacity(int opacity);
+    // The opacity from 0 to 1.
+    float getAlpha() const { return static_cast<float>(opacity_) / kOpaque; }
     Color getColor() const { return color_; }
     void setColor(Color color) { color_ = color; }
 

@@ -14,6 +14,7 @@ public:
     using Records = std::vector<MusicRecordTemplate*>;
     // For palyMusic: stops the music.
     static constexpr int kNoSong = -1;
+    static constexpr int kStarsPerSong = 3;
 
     static MusicDataCtrl& getInstance();
     MusicDataCtrl();

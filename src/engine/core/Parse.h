@@ -17,6 +17,7 @@ float toFloat(std::string_view text);
 // Toward zero and saturating; 0 for what is not a number.
 int saturateToInt(double value);
 float saturateToFloat(double value);
+inline int saturatingAdd(int a, int b) { return saturateToInt(static_cast<double>(a) + b); }
 
 // k separators give k + 1 pieces, empty ones included.
 std::vector<std::string> split(std::string_view text, std::string_view separator);

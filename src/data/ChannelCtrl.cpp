@@ -31,7 +31,8 @@ void ChannelCtrl::initData(const GCCsvPrase& table) {
         }
         const ChannelTemplate channel{toInt(table.getData(row, kIndex)), table.getData(row, kName),
                                       toInt(table.getData(row, kWeight))};
-        EquipmentCtrl::getInstance().debugLog("ChannelLOG", fmt::format("channel_{}_{}", channel.name, channel.percent));
+        EquipmentCtrl::getInstance().debugLog("ChannelLOG",
+                                              fmt::format("channel_{}_{}", channel.name, channel.percent));
         allWeight += channel.percent;
         chanelList_.push_back(channel);
     }

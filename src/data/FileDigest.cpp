@@ -17,7 +17,8 @@ constexpr int kShifts[4][4] = {{7, 12, 17, 22}, {5, 9, 14, 20}, {4, 11, 16, 23},
 
 const auto kSines = [] {
     std::array<std::uint32_t, 64> sines{};
-    for (int step = 0; step < 64; ++step) sines[step] = static_cast<std::uint32_t>(0x1p32 * std::abs(std::sin(step + 1)));
+    for (int step = 0; step < 64; ++step)
+        sines[step] = static_cast<std::uint32_t>(0x1p32 * std::abs(std::sin(step + 1)));
     return sines;
 }();
 

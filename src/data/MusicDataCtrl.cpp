@@ -12,7 +12,9 @@
 namespace tunorra {
 namespace {
 
-std::string keyOf(const MusicRecordTemplate& record) { return fmt::format("{}{}", saveKey::kSongRecord, record.getID()); }
+std::string keyOf(const MusicRecordTemplate& record) {
+    return fmt::format("{}{}", saveKey::kSongRecord, record.getID());
+}
 
 } // namespace
 
@@ -39,12 +41,14 @@ bool MusicDataCtrl::saveSong(int id, const Change& change, const Test& only) {
 
 bool MusicDataCtrl::saveBestScore(int id, int score) {
     const auto notBetter = [&](auto& record) { return record.getBestScore() <= score; };
-    return saveSong(id, [&](auto& record) { record.setBestScore(score); }, notBetter);
+    return saveSong(
+        id, [&](auto& record) { record.setBestScore(score); }, notBetter);
 }
 
 bool MusicDataCtrl::saveBestStarCount(int id, int stars) {
     const auto notBetter = [&](auto& record) { return record.getCurStarCount() <= stars; };
-    return saveSong(id, [&](auto& record) { record.setCurStarCount(stars); }, notBetter);
+    return saveSong(
+        id, [&](auto& record) { record.setCurStarCount(stars); }, notBetter);
 }
 
 bool MusicDataCtrl::saveCollection(int id, bool on) {
@@ -61,7 +65,8 @@ bool MusicDataCtrl::saveUnlockType(int id, int lock) {
 
 bool MusicDataCtrl::saveIsOpenType(int id, bool on) {
     const auto isHeader = [](auto& record) { return record.getItemType() == ItemType::SectionHeader; };
-    return saveSong(id, [&](auto& record) { record.setCurIsOpen(on); }, isHeader);
+    return saveSong(
+        id, [&](auto& record) { record.setCurIsOpen(on); }, isHeader);
 }
 
 void MusicDataCtrl::setSeceneStarCountByIndex(int scene, int stars) {

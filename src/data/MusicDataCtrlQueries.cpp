@@ -61,14 +61,15 @@ MusicRecordTemplate* MusicDataCtrl::getRecordByIdOrIndex(int id, int index) {
 }
 
 MusicRecordTemplate* MusicDataCtrl::getSceneRecord(int scene) {
-    return findFirst(
-        [&](auto& record) { return record.getItemType() == ItemType::SectionHeader && record.getSceneType() == scene; });
+    return findFirst([&](auto& record) {
+        return record.getItemType() == ItemType::SectionHeader && record.getSceneType() == scene;
+    });
 }
 
 MusicRecordTemplate* MusicDataCtrl::getNextRecord(int index, int id) {
     const int after = index < getRecordCount() - 1 ? index : 1;
-    auto* next =
-        findFirst([&](auto& record) { return record.isRegular() && record.getIndex() > after && record.getID() != id; });
+    auto* next = findFirst(
+        [&](auto& record) { return record.isRegular() && record.getIndex() > after && record.getID() != id; });
     return next ? next : recordAt(kNextRecordFallback);
 }
 

@@ -14,7 +14,7 @@ void trackPageShow(std::string_view page, const MusicRecordTemplate& song);
 void trackButtonClick(std::string_view page, int buttonId);
 void trackButtonClick(std::string_view page, int buttonId, const MusicRecordTemplate& song);
 // Any other event that carries a song's ID and name.
-void trackSongEvent(std::string_view event, const MusicRecordTemplate& song, std::string_view value = "null",
+void trackSongEvent(const char* event, const MusicRecordTemplate& song, std::string_view value = "null",
                     int number = 0);
 
 } // namespace tunorra

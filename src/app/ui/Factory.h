@@ -3,12 +3,11 @@
 #include <string_view>
 
 #include "app/ui/CSprite.h"
+#include "engine/effects/ParticleSystem.h"
 #include "engine/scene/Scale9Sprite.h"
 
 // A picture is the name of a frame of a loaded sheet, or else of a file.
 namespace tunorra {
-
-class ParticleSystem;
 
 // The name of the text on a button or on a labelled picture.
 inline constexpr std::string_view kLabelName = "lable";
@@ -54,12 +53,12 @@ Handle<CSprite> videoButton(const VideoButtonLook& look, ClickCallback callback)
 inline constexpr std::string_view kNightFill = "maskBg2.png";
 inline constexpr std::string_view kBlackFill = "maskBg3.png";
 // A rectangle in the colour of one of them, anchored at its centre.
-Handle<Scale9Sprite> filledRectangle(std::string_view fill, Size size);
+Handle<Sprite> filledRectangle(std::string_view fill, Size size);
 
 inline constexpr int kMaskOpacity = 160;
 // Dims the whole window behind the parent's other children. It takes no touches.
-Scale9Sprite* create_9scale_mask(Node* parent, int opacity = kMaskOpacity);
+Sprite* create_9scale_mask(Node* parent, int opacity = kMaskOpacity);
 // The same mask, keeping every touch from whatever lies behind it.
-Scale9Sprite* addBlockingMask(Node* parent, int opacity, std::string_view name = "mBgLayer");
+Sprite* addBlockingMask(Node* parent, int opacity, std::string_view name = "mBgLayer");
 
 } // namespace tunorra

@@ -1,0 +1,33 @@
+#include "app/Analytics.h"
+
+#include "data/GameData.h"
+#include "data/MusicRecordTemplate.h"
+
+namespace tunorra {
+namespace {
+
+constexpr auto kPageShow = "page_show";
+constexpr auto kButtonClick = "button_click";
+constexpr int kNoSong = -1;
+
+} // namespace
+
+void trackPageShow(std::string_view page) {
+    gameData().trck_event_Shushu(kPageShow, kNoSong, "null", std::string(page));
+}
+
+void trackPageShow(std::string_view page, const MusicRecordTemplate& song) { trackSongEvent(kPageShow, song, page); }
+
+void trackButtonClick(std::string_view page, int buttonId) {
+    gameData().trck_event_Shushu(kButtonClick, kNoSong, "", std::string(page), buttonId);
+}
+
+void trackButtonClick(std::string_view page, int buttonId, const MusicRecordTemplate& song) {
+    trackSongEvent(kButtonClick, song, page, buttonId);
+}
+
+void trackSongEvent(const char* event, const MusicRecordTemplate& song, std::string_view value, int number) {
+    gameData().trck_event_Shushu(event, song.getID(), song.getSongName(), std::string(value), number);
+}
+
+} // namespace tunorra

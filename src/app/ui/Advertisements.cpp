@@ -1,0 +1,63 @@
+#include "app/ui/Advertisements.h"
+
+#include "app/ui/Factory.h"
+#include "app/ui/Layout.h"
+#include "data/GameData.h"
+
+namespace tunorra {
+namespace {
+
+constexpr float kBannerHeight = 150;
+constexpr int kVideoTrackingNumber = 2;
+constexpr std::string_view kVideoPoll = "rewarded video";
+
+// Enters and leaves the scene with its page, so that the gateway's count always balances.
+class BannerRequest : public Node {
+public:
+    explicit BannerRequest(SHOW_PAGE_ID page) : page_(page) {}
+
+    void onEnter() override {
+        Node::onEnter();
+        gameData().setBannerAdsVisible(true, page_);
+    }
+    void onExit() override {
+        gameData().setBannerAdsVisible(false, page_);
+        Node::onExit();
+    }
+
+private:
+    SHOW_PAGE_ID page_;
+};
+
+} // namespace
+
+void requestBanner(Node* page, SHOW_PAGE_ID id) { page->addChild(make<BannerRequest>(id)); }
+
+void createBannerBg(Node* page) {
+    if (gameData().getIsOpenVip()) return;
+    place(page, filledRectangle(kNightFill, {winSize().width, kBannerHeight}),
+          {.at = inWindow(0.5f, 0), .anchor = anchor::kBottom, .name = "bannerBg"});
+}
+
+void runInterstitialCoolDown(Node* scene) {
+    scene->timers().everyFrame("interstitial cool-down", [](float dt) {
+        if (const float left = gameData().getAdiCdTime(); left > 0) gameData().setAdiCdTime(left - dt);
+    });
+}
+
+bool requestRewardedVideo(Node* owner, const VideoRequest& request, std::function<void()> onRewarded,
+                          std::function<void()> onFailed) {
+    if (!gameData().createRewordLayer()) return false;
+    if (request.onAccepted) request.onAccepted();
+    owner->timers().every(kVideoPoll, request.pollInterval, [=] {
+        const RewardResult result = gameData().getRewordAdsCallBackTag();
+        if (result == RewardResult::Pending) return;
+        gameData().removeRewordLayer();
+        owner->timers().cancel(kVideoPoll);
+        if (const auto& outcome = result == RewardResult::Earned ? onRewarded : onFailed) outcome();
+    });
+    gameData().showRewordAds(request.placement, request.kind, kVideoTrackingNumber, request.showText);
+    return true;
+}
+
+} // namespace tunorra

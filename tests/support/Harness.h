@@ -6,6 +6,7 @@
 
 #include "engine/scene/Director.h"
 #include "support/Fakes.h"
+#include "support/Screenshot.h"
 
 namespace tunorra::test {
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <random>
-
 #include "engine/scene/Node.h"
 
 namespace tunorra {
@@ -24,7 +22,7 @@ protected:
     void draw(DrawList& list, const Affine& toWorld) override;
 
 private:
-    // All that is drawn at birth. Where it is later follows from its age, however long the frames were.
+    // Fixed at birth. Where it is later follows from its age, however long the frames were.
     struct Particle {
         double birth;
         float life;
@@ -38,14 +36,14 @@ private:
         Color color;
     };
 
+    void startOnce();
     void advance(float dt);
     void emit(double birth, Vec2 emitter);
+    bool isFull() const;
 
     std::string file_;
     Handle<const ParticleRecipe> recipe_;
     std::vector<Particle> particles_;
-    // Its own, so that effects leave the draws of a seeded game alone.
-    std::minstd_rand random_;
     double time_ = 0;
     double nextBirth_ = 0;
     bool started_ = false;

@@ -22,7 +22,7 @@ EFFECT_CODE = STUDIO_CODE + [HERE / "effects.py"]
 
 def build(pipeline, song_list=HERE / "songs.csv"):
     # Every source is checked before the slow work begins.
-    charts = [_chart(song) for song in read_songs(song_list) if song.score.exists()]
+    charts = [_chart(song) for song in read_songs(song_list)]
     folders = pipeline.run([_audio_job(song, score) for song, score, _ in charts])
     entries, jobs = [], [_effect_job(name, effect) for name, effect in EFFECTS.items()]
     for (song, score, rows), folder in zip(charts, folders):

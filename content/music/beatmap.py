@@ -10,7 +10,7 @@ from pipeline import ContentError
 from .score import BEAT, TILE, Note
 from .songs import Difficulty
 
-SHORTEST_LONG_TILE = 2 * TILE
+SHORTEST_LONG_TILE = 3 * TILE
 SHORTEST_TRANSITION = 4 * TILE
 LONGEST_TILE = 8 * TILE
 # The field keeps ten rows. If they spanned less than this, the eleventh would be built in view.

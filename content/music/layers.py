@@ -52,7 +52,7 @@ class Tune(Layer):
     def notes(self, score):
         for note in score.melody:
             if note.texture in self.during.split():
-                length = min(note.length / 2, TILE) if note.staccato else note.length - 0.15
+                length = 0.55 * note.length if note.staccato else note.length - 0.15
                 velocity = _velocity(score, note.texture, note.start) + MELODY_LIFT + 10 * note.accent
                 yield note.start, length, note.pitch + 12 * self.octave, velocity
 

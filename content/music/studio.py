@@ -44,7 +44,7 @@ def mix(stems, seconds, target):
 
 def loudness(samples):
     """The K-weighted loudness of the passages that sound, close to LUFS."""
-    size = 8192
+    size = 4096
     padded = np.pad(samples, ((0, -len(samples) % size), (0, 0)))
     spectra = np.fft.rfft(padded.T.reshape(2, -1, size))
     hertz = np.fft.rfftfreq(size, 1 / RATE)
@@ -80,11 +80,14 @@ def _reverberation(mono):
     time = np.arange(round(REVERB_SECONDS * RATE)) / RATE
     envelope = 1000 ** (-time / REVERB_SECONDS) * np.clip((time - 0.015) / 0.02, 0, 1)
     responses = np.random.RandomState(1).standard_normal((2, len(time))) * envelope / np.linalg.norm(envelope)
-    size = 1 << (len(mono) + len(time)).bit_length()
+    size = 1 << 18
     hertz = np.fft.rfftfreq(size, 1 / RATE)
-    spectrum = np.fft.rfft(mono, size) * (hertz**2 / (hertz**2 + 200**2) / (1 + (hertz / 5000) ** 2))
-    ears = [np.fft.irfft(spectrum * np.fft.rfft(response, size))[: len(mono)] for response in responses]
-    return np.stack(ears, axis=1).astype(np.float32)
+    ears = np.fft.rfft(responses, size) * (hertz**2 / (hertz**2 + 200**2) / (1 + (hertz / 5000) ** 2))
+    wet = np.zeros((len(mono) + size, 2), np.float32)
+    block = size - len(time)
+    for start in range(0, len(mono), block):
+        wet[start : start + size] += np.fft.irfft(np.fft.rfft(mono[start : start + block], size) * ears).T
+    return wet[: len(mono)]
 
 
 def _limit(samples):

@@ -36,19 +36,19 @@ bool HttpHelper::chackLocal() const {
 }
 
 void HttpHelper::startLoadSend() {
+    const auto onProgress = [this, serial = serial_](float percent) {
+        if (serial == serial_ && withProgress_) reportProgress(percent);
+    };
+    const auto onFinished = [this, serial = serial_](Outcome outcome) {
+        if (serial == serial_) onTransferEnded(outcome);
+    };
     const HttpHelperFile file{
         .baseUrl = serverSettings().SongDownloadBaseUrl,
         .remoteName = fileName_,
         .path = storedSongPath(fileName_),
         .isSound = HttpHelperFile::digestCheck(md5_),
-        .onProgress =
-            [this, serial = serial_](float percent) {
-                if (serial == serial_ && withProgress_) reportProgress(percent);
-            },
-        .onFinished =
-            [this, serial = serial_](Outcome outcome) {
-                if (serial == serial_) onTransferEnded(outcome);
-            },
+        .onProgress = onProgress,
+        .onFinished = onFinished,
     };
     file.startLoading();
 }

@@ -1,6 +1,7 @@
 #include "platform/HttpHelperFile.h"
 
 #include <filesystem>
+#include <set>
 
 #include "data/FileDigest.h"
 #include "engine/core/EngineThread.h"
@@ -15,10 +16,21 @@ namespace {
 
 using Outcome = HttpHelperFile::Outcome;
 
-// Numbered, because two transfers of one file may overlap.
-std::string newStagingPath(const std::string& path) {
-    static int count = 0;
-    return fmt::format("{}.{}.new", path, ++count);
+struct StagingPaths {
+    // Numbered, because two transfers of one file may overlap. The lowest free number is taken, so that the
+    // next attempt overwrites what a killed process left.
+    std::string take(const std::string& path) {
+        for (int number = 1;; ++number) {
+            const auto [staged, wasFree] = inUse.insert(fmt::format("{}.new{}", path, number));
+            if (wasFree) return *staged;
+        }
+    }
+
+    std::set<std::string> inUse;
+};
+
+float percentOf(std::int64_t received, std::int64_t expected) {
+    return expected < 1 ? 0 : static_cast<float>(received) / static_cast<float>(expected) * 100;
 }
 
 Outcome install(const HttpHelperFile& file, const std::string& staged) {
@@ -48,20 +60,16 @@ void HttpHelperFile::startLoading() const {
         return;
     }
     const std::string url = baseUrl + (baseUrl.ends_with('/') ? "" : "/") + remoteName;
-    const std::string staged = newStagingPath(path);
+    const std::string staged = singleton<StagingPaths>().take(path);
+    const auto progressed = [report = onProgress](std::int64_t received, std::int64_t expected) {
+        if (const float percent = percentOf(received, expected); percent < 100) runCallback(report, percent);
+    };
+    const auto finished = [file = *this, staged](bool whole) {
+        singleton<StagingPaths>().inUse.erase(staged);
+        file.onFinished(whole ? install(file, staged) : Outcome::TransferFailed);
+    };
     EquipmentCtrl::getInstance().debugLog("setOnTaskError3", url);
-    network().download({
-        .url = url,
-        .path = staged,
-        .onProgress =
-            [report = onProgress](std::int64_t received, std::int64_t expected) {
-                const float percent =
-                    expected < 1 ? 0 : static_cast<float>(received) / static_cast<float>(expected) * 100;
-                if (percent < 100) runCallback(report, percent);
-            },
-        .onFinished = [file = *this, staged](
-                          bool whole) { file.onFinished(whole ? install(file, staged) : Outcome::TransferFailed); },
-    });
+    network().download({url, staged, progressed, finished});
 }
 
 } // namespace tunorra

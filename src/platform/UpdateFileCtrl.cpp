@@ -4,6 +4,7 @@
 
 #include "data/FileDigest.h"
 #include "data/GameData.h"
+#include "data/SaveKeys.h"
 #include "engine/core/Files.h"
 #include "platform/HttpHelperFile.h"
 #include "platform/RunCallback.h"
@@ -14,7 +15,6 @@ namespace {
 
 constexpr std::array kCatalogues = {"musiclist.csv", "musiclist_es.csv", "musiclist_pt.csv", "musiclist_ip.csv",
                                     "musiclist_ru.csv"};
-constexpr auto kVersionKey = "version";
 
 std::string remoteNameOf(const std::string& name) { return gameData().getOpenFilePath() + "/" + name; }
 std::string localPathOf(const std::string& name) { return files::writablePath() + remoteNameOf(name); }
@@ -88,7 +88,7 @@ void UpdateFileCtrl::requestSuccess(bool upToDate) {
     runCallback(onProgress_);
     if (finished_ != kCatalogues.size()) return;
     runCallback(onEnded_);
-    if (succeeded_ == kCatalogues.size()) saveConfiguredValue(kVersionKey);
+    if (succeeded_ == kCatalogues.size()) saveConfiguredValue(saveKey::kCatalogueVersion);
 }
 
 } // namespace tunorra

@@ -42,8 +42,8 @@ public:
             frames.push_back({std::int16_t(12000 * std::cos(angle)), std::int16_t(12000 * std::sin(angle))});
         }
         writeFile(scratch / "tone.raw", {reinterpret_cast<const char*>(frames.data()), frames.size() * sizeof(Frame)});
-        const auto command = fmt::format("cd '{}' && lame --quiet -r -s 44.1 -V 3 tone.raw new && mv new {}",
-                                         scratch.string(), name);
+        const auto command =
+            fmt::format("cd '{}' && lame --quiet -r -s 44.1 -V 3 tone.raw new && mv new {}", scratch.string(), name);
         EXPECT_EQ(std::system(command.c_str()), 0);
         return scratch / name;
     }

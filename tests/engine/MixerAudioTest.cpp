@@ -100,7 +100,6 @@ TEST_F(Loudspeaker, AfterManyPausesTheSongGoesOnWhereTheClockSays) {
     const double wentOnAt = kLength - soundsHeard().back();
     EXPECT_GT(wentOnAt, least + resumed - 2 * kMillisecond);
     EXPECT_LT(wentOnAt, most + resumed + 2 * kMillisecond);
-    fmt::print("MEASURE at {} bounds {} {} n {}\n", wentOnAt, least + resumed, most + resumed, soundsHeard().size());
 }
 
 TEST_F(Loudspeaker, ALoopHasNoGapAndPreloadingDoesNotDisturbIt) {

@@ -25,12 +25,12 @@ constexpr int kEffectChannels = 32;
 constexpr int kAnyChannel = -1;
 constexpr int kForever = -1;
 
+void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
 // Without a sound card, ALSA would print a dozen lines of its own above our one.
 void quietenAlsa() {
-    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
-    const Handler ignore = [](const char*, int, const char*, int, const char*, ...) {};
     if (void* setHandler = dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler")) {
-        reinterpret_cast<int (*)(Handler)>(setHandler)(ignore);
+        reinterpret_cast<int (*)(decltype(&ignoreAlsaError))>(setHandler)(ignoreAlsaError);
     }
 }
 

@@ -22,6 +22,14 @@ Fake& install(std::unique_ptr<Service>& slot) {
     return static_cast<Fake&>(*slot);
 }
 
+void mirrorWithLinks(const fs::path& from, const fs::path& to) {
+    fs::create_directories(to);
+    for (const auto& entry : fs::directory_iterator(from)) {
+        const fs::path twin = to / entry.path().filename();
+        entry.is_directory() ? mirrorWithLinks(entry, twin) : fs::create_symlink(entry, twin);
+    }
+}
+
 fs::path makeScratchDirectory() {
     std::string pattern = fs::temp_directory_path() / "tunorra-test-XXXXXX";
     return mkdtemp(pattern.data());
@@ -63,7 +71,7 @@ void Harness::setScreen(Size points) {
 void Harness::replaceAsset(const std::string& name, const std::optional<std::string>& bytes) {
     const fs::path assets = scratch / "assets";
     if (!fs::exists(assets)) {
-        fs::copy(kBuiltAssets, assets, fs::copy_options::recursive | fs::copy_options::create_symlinks);
+        mirrorWithLinks(kBuiltAssets, assets);
         files::setDirectories(assets.string(), dataDirectory.string());
     }
     fs::remove(assets / name);

@@ -1,0 +1,85 @@
+#include "app/Loading.h"
+
+#include "app/ui/Kit.h"
+#include "data/GameData.h"
+#include "platform/JavaCallbacks.h"
+#include "platform/ServerSettings.h"
+#include "support/SongFixtures.h"
+
+namespace tunorra::test {
+namespace {
+
+using testing::Contains;
+using testing::IsSupersetOf;
+
+class LoadingScreen : public Harness {
+protected:
+    void launch(bool online) {
+        serverSettings().ConfigDownloadBaseUrl = "https://config.test/";
+        serverSettings().SongDownloadBaseUrl = "https://songs.test/";
+        javaSide.answer("getNetWorkIdel", online);
+        initializeLibrary();
+        ASSERT_TRUE(director().launch());
+        step();
+    }
+    std::vector<std::string> texts() const {
+        std::vector<std::string> shown;
+        for (const Label* label : findAll<Label>()) shown.push_back(label->getString());
+        return shown;
+    }
+    std::vector<std::string> events() const { return javaSide.textsSentTo("listernEnvent"); }
+};
+
+TEST_F(LoadingScreen, FirstStartOfflineFillsInTwoHundredFramesWithoutAnAdvertisement) {
+    director().setFrameSize({1080, 2340});
+    launch(/*online=*/false);
+    EXPECT_EQ(winSize(), (Size{720, 1560}));
+    wait(199 * kFrame);
+    EXPECT_THAT(texts(), Contains("99%"));
+    step();
+    EXPECT_THAT(texts(), Contains("100%"));
+
+    EXPECT_EQ(javaSide.callsTo("initAdvertising").size(), 1u);
+    EXPECT_TRUE(javaSide.callsTo("showAppAd").empty());
+    EXPECT_THAT(events(), IsSupersetOf({"device_active_null_null", "game_start_is_firststart_1", "First_Open"}));
+    EXPECT_EQ(gameData().getLocalChannelName(), "defaultnew");
+    EXPECT_TRUE(net.downloads.empty());
+    EXPECT_THAT(loggedErrors, testing::IsEmpty());
+}
+
+TEST_F(LoadingScreen, LaterStartShowsTheLaunchAdvertisement) {
+    inEarlierRun([&] {
+        launch(/*online=*/false);
+        wait(1);
+    });
+    launch(/*online=*/false);
+    wait(1);
+    EXPECT_EQ(javaSide.callsTo("showAppAd").size(), 1u);
+    EXPECT_THAT(events(), testing::Not(Contains("First_Open")));
+    EXPECT_EQ(gameData().getLocalChannelName(), "default");
+}
+
+TEST_F(LoadingScreen, SilentServerCostsFiveSeconds) {
+    launch(/*online=*/true);
+    for (const auto* text : {"loading.", "loading..", "loading"}) {
+        wait(0.5f);
+        EXPECT_THAT(texts(), Contains(text));
+    }
+    wait(3.5f);
+    EXPECT_THAT(texts(), Contains("0%"));
+    wait(2 * kFrame);
+    EXPECT_THAT(texts(), Contains("1%"));
+}
+
+TEST_F(LoadingScreen, EachCatalogueAdvancesTheRingAndTheLastEndsTheWait) {
+    launch(/*online=*/true);
+    wait(0.6f);
+    net.finishDownload(R"(<string><item key="version" value="9"/></string>)");
+    while (!net.downloads.empty()) net.finishDownload(std::nullopt);
+    EXPECT_THAT(texts(), IsSupersetOf({"loading", "2%"}));
+    step();
+    EXPECT_THAT(texts(), Contains("3%"));
+}
+
+} // namespace
+} // namespace tunorra::test

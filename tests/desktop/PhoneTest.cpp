@@ -1,0 +1,78 @@
+#include "desktop/Phone.h"
+
+#include "app/ui/Advertisements.h"
+#include "data/GameData.h"
+#include "support/Harness.h"
+
+namespace tunorra::test {
+namespace {
+
+using testing::ElementsAre;
+using enum PointerEvent::Phase;
+
+class DesktopPhone : public Harness {
+public:
+    DesktopPhone() {
+        initializeLibrary();
+        showEmptyScene()->setTouchListener({.began = [this](const Touch& touch) {
+            touches.push_back(touch.location);
+            return true;
+        }});
+        phone.fitInto({360, 640});
+    }
+
+    void frame(float seconds, const std::vector<WindowEvent>& events = {}) {
+        phone.passTime(seconds);
+        for (const auto& event : events) phone.handle(event);
+        phone.step();
+    }
+    void frames(float seconds) {
+        for (; seconds > 0; seconds -= kFrame) frame(kFrame);
+    }
+
+    DesktopJava desktopJava;
+    Phone phone{desktopJava};
+    std::vector<Vec2> touches;
+};
+
+TEST_F(DesktopPhone, AWideWindowIsLetterboxedAndItsBarsAreDead) {
+    phone.fitInto({1000, 640});
+    EXPECT_EQ(phone.viewport(), (Rect{{320, 0}, {360, 640}}));
+    frame(kFrame, {PointerEvent{Down, 0, {100, 320}}, PointerEvent{Down, 1, {410, 320}}, KeyEvent{'d', true}});
+    EXPECT_THAT(touches, ElementsAre(Vec2{180, 640}));
+}
+
+TEST_F(DesktopPhone, FrameTimesAddUpToTheTimeInTheForeground) {
+    float played = 0;
+    runningScene()->timers().everyFrame("clock", [&](float dt) { played += dt; });
+    frame(0);
+    frame(3);
+    frame(0.25f, {FocusEvent{false}});
+    frame(60);
+    frame(60, {FocusEvent{true}});
+    frame(0.5f);
+    EXPECT_FLOAT_EQ(played, 3.75f);
+}
+
+TEST_F(DesktopPhone, AVideoTakesTwoSecondsInTheBackgroundUnlessEscapeCancelsIt) {
+    javaSide.answer("getRewardedAdsLoaded", true);
+    javaSide.scripts["showRewardedAds"] = [this](const JavaCall& call) { return *desktopJava.call(call); };
+    std::vector<std::string> outcomes;
+    const auto ask = [&] {
+        requestRewardedVideo(
+            runningScene(), {.placement = "shop", .kind = RewardKind::Coins}, [&] { outcomes.push_back("rewarded"); },
+            [&] { outcomes.push_back("failed"); });
+        frames(1.9f);
+        EXPECT_TRUE(gameData().getIsGameClose());
+    };
+    ask();
+    frames(0.8f);
+    ask();
+    frame(kFrame, {KeyEvent{KeyEvent::kEscape, true}, KeyEvent{KeyEvent::kEscape, false}});
+    frames(0.7f);
+    EXPECT_THAT(outcomes, ElementsAre("rewarded", "failed"));
+    EXPECT_FALSE(gameData().getIsGameClose());
+}
+
+} // namespace
+} // namespace tunorra::test

@@ -35,9 +35,8 @@ void catchSignals() {
 void checkAssets(const std::string& directory) {
     std::error_code error;
     if (std::filesystem::is_directory(std::filesystem::path(directory) / "excleFile", error)) return;
-    throw std::runtime_error(
-        fmt::format("there are no assets in '{}': build them with ./run.sh, or name their directory with --assets",
-                    directory));
+    throw std::runtime_error(fmt::format(
+        "there are no assets in '{}': build them with ./run.sh, or name their directory with --assets", directory));
 }
 
 // The services live exactly as long as this, so that their threads have ended before the process does.

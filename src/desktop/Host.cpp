@@ -46,8 +46,9 @@ public:
         auto java = std::make_unique<DesktopJava>();
         java_ = java.get();
         serverSettings() = options.servers;
+        auto saved = openSqliteStore(options.dataDirectory);
         services() = {.audio = openMixerAudio(),
-                      .store = openSqliteStore(options.dataDirectory),
+                      .store = std::move(saved),
                       .java = std::move(java),
                       .network = openCurlNetwork({.caFile = options.caFile}),
                       .locale = userLocale()};

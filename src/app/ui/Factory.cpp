@@ -29,6 +29,13 @@ Handle<Scale9Sprite> CreateScale9Sprite(std::string_view picture, Size size) {
     return sprite;
 }
 
+Handle<Node> stretchedPicture(std::string_view picture, Size size) {
+    Handle<Node> node = CreateScale9Sprite(picture);
+    if (!node) node = make<Sprite>();
+    node->setContentSize(size);
+    return node;
+}
+
 Handle<Sprite> CreateBgForLable(std::string_view picture, std::string_view text, float fontSize, Size size) {
     auto background = CreateSprite(picture);
     if (size.width != 0) background->setContentSize(size);

@@ -16,6 +16,8 @@ inline constexpr std::string_view kLabelName = "lable";
 Handle<Sprite> CreateSprite(std::string_view picture);
 // Null when the picture is missing. It keeps the picture's size unless both sides of `size` are above 0.
 Handle<Scale9Sprite> CreateScale9Sprite(std::string_view picture, Size size = {});
+// A nine-slice to put children on: a missing picture gives an empty sprite of that size, never null.
+Handle<Node> stretchedPicture(std::string_view picture, Size size);
 // A picture with a plain text in its middle. A width of 0 keeps the picture's size.
 Handle<Sprite> CreateBgForLable(std::string_view picture, std::string_view text, float fontSize, Size size = {});
 // Null on a device that is low on memory.

@@ -20,10 +20,7 @@ void ModalDialog::onEnter() {
 }
 
 Node* ModalDialog::addPanel(Size size, float heightShare) {
-    Handle<Node> panel = CreateScale9Sprite("bg/bg9Mask.png");
-    // Without its picture the dialog must still have its buttons, or it could never be closed.
-    if (!panel) panel = make<Sprite>();
-    return place(this, panel, {.at = inWindow(0.5f, heightShare), .size = size});
+    return place(this, stretchedPicture("bg/bg9Mask.png", size), {.at = inWindow(0.5f, heightShare)});
 }
 
 void ModalDialog::leaveUnseen() {

@@ -11,13 +11,14 @@ constexpr float kWorthOwnDrawCall = 200 * 200;
 constexpr float kFaintest = 0.5f / kOpaque;
 // In points: forgives the rounding in a picture that was scaled to fit the screen.
 constexpr float kCoverSlack = 0.01f;
-constexpr std::array<std::uint8_t, 4> kUntinted{255, 255, 255, 255};
 
 std::array<std::uint8_t, 4> premultiplied(const Paint& paint) {
     const float alpha = std::min(paint.alpha, 1.0f);
     const auto scaled = [&](float value) { return static_cast<std::uint8_t>(value * alpha + 0.5f); };
     return {scaled(paint.color.r), scaled(paint.color.g), scaled(paint.color.b), scaled(paint.additive ? 0 : kOpaque)};
 }
+
+Vec2 topRight(const Rect& rect) { return {rect.right(), rect.top()}; }
 
 bool fills(const Rect& part, const Rect& whole) {
     return part.size.width >= whole.size.width - kCoverSlack && part.size.height >= whole.size.height - kCoverSlack;
@@ -51,15 +52,20 @@ void DrawList::popClip() { clips_.pop_back(); }
 bool DrawList::shows(const Rect& world) const { return !world.intersection(clips_.back()).isEmpty(); }
 
 void DrawList::add(const SpriteFrame& frame, const Affine& toWorld, const Paint& paint) {
-    addRect(frame, frame.ink, toWorld, paint);
+    addRect(frame, frame.ink, frame.toTexture, toWorld, paint);
 }
 
 void DrawList::addPart(const SpriteFrame& frame, const Rect& source, const Rect& target, const Affine& toWorld,
                        const Paint& paint) {
-    if (source.isEmpty() || target.isEmpty()) return;
-    const Vec2 stretch{target.size.width / source.size.width, target.size.height / source.size.height};
-    const Affine toTarget = Affine::placing(target.origin, 0, stretch) * Affine::moving(-source.origin);
-    addRect(frame, frame.ink.intersection(source), toWorld * toTarget, paint);
+    const Rect ink = frame.ink.intersection(source);
+    if (ink.isEmpty() || target.isEmpty()) return;
+    // The corners come from the target itself: through a steep stretch they would round, and leave seams.
+    const Affine stretch{.a = target.size.width / source.size.width, .d = target.size.height / source.size.height};
+    const Vec2 low = target.origin + stretch.apply(ink.origin - source.origin);
+    const Vec2 high = topRight(target) + stretch.apply(topRight(frame.ink) - topRight(source));
+    const Rect rect = target.intersection({low, {high.x - low.x, high.y - low.y}});
+    const Affine toSource = Affine::moving(source.origin) * stretch.inverse() * Affine::moving(-target.origin);
+    addRect(frame, rect, frame.toTexture * toSource, toWorld, paint);
 }
 
 void DrawList::addTriangle(const SpriteFrame& frame, const std::array<Vec2, 3>& corners, const Affine& toWorld,
@@ -71,10 +77,11 @@ void DrawList::addTriangle(const SpriteFrame& frame, const std::array<Vec2, 3>& 
     polygon = keptWhere(polygon, [&](Vec2 point) { return frame.ink.right() - point.x; });
     polygon = keptWhere(polygon, [&](Vec2 point) { return point.y - frame.ink.bottom(); });
     polygon = keptWhere(polygon, [&](Vec2 point) { return frame.ink.top() - point.y; });
-    append(frame, polygon, toWorld, paint, /*blended=*/true);
+    append(frame.texture, polygon, frame.toTexture, toWorld, paint, /*blended=*/true);
 }
 
-void DrawList::addRect(const SpriteFrame& frame, const Rect& rect, const Affine& toWorld, const Paint& paint) {
+void DrawList::addRect(const SpriteFrame& frame, const Rect& rect, const Affine& toTexture, const Affine& toWorld,
+                       const Paint& paint) {
     const Rect seen = toWorld.bounds(rect).intersection(clips_.back());
     if (paint.alpha < kFaintest || rect.isEmpty() || seen.isEmpty()) return;
 
@@ -85,22 +92,21 @@ void DrawList::addRect(const SpriteFrame& frame, const Rect& rect, const Affine&
         batches_.clear();
         coversScreen_ = true;
     }
-    const Vec2 low = rect.origin, high{rect.right(), rect.top()};
-    append(frame, std::array<Vec2, 4>{low, {high.x, low.y}, high, {low.x, high.y}}, toWorld, paint,
+    const Vec2 low = rect.origin, high = topRight(rect);
+    append(frame.texture, std::array<Vec2, 4>{low, {high.x, low.y}, high, {low.x, high.y}}, toTexture, toWorld, paint,
            !solid || seen.size.width * seen.size.height < kWorthOwnDrawCall);
 }
 
-void DrawList::append(const SpriteFrame& frame, std::span<const Vec2> polygon, const Affine& toWorld,
-                      const Paint& paint, bool blended) {
+void DrawList::append(const Handle<Texture>& texture, std::span<const Vec2> polygon, const Affine& toTexture,
+                      const Affine& toWorld, const Paint& paint, bool blended) {
     const Batch* last = batches_.empty() ? nullptr : &batches_.back();
-    if (!last || last->texture != frame.texture || last->blended != blended || last->clip != clips_.back()) {
-        batches_.push_back({frame.texture, clips_.back(), blended, false, static_cast<int>(vertices_.size())});
+    if (!last || last->texture != texture || last->blended != blended || last->clip != clips_.back()) {
+        batches_.push_back({texture, clips_.back(), blended, static_cast<int>(vertices_.size())});
     }
     const auto color = premultiplied(paint);
-    batches_.back().tinted |= color != kUntinted;
     for (std::size_t i = 2; i < polygon.size(); ++i) {
         for (const Vec2 point : {polygon[0], polygon[i - 1], polygon[i]}) {
-            vertices_.push_back({toWorld.apply(point), frame.toTexture.apply(point), color});
+            vertices_.push_back({toWorld.apply(point), toTexture.apply(point), color});
         }
         batches_.back().vertexCount += 3;
     }

@@ -32,7 +32,6 @@ public:
         Handle<Texture> texture;
         Rect clip;
         bool blended = true;
-        bool tinted = false;
         int firstVertex = 0;
         int vertexCount = 0;
     };
@@ -61,10 +60,11 @@ public:
     bool coversScreen() const { return coversScreen_; }
 
 private:
-    void addRect(const SpriteFrame& frame, const Rect& rect, const Affine& toWorld, const Paint& paint);
-    // The polygon is convex, and lies within the frame's ink.
-    void append(const SpriteFrame& frame, std::span<const Vec2> polygon, const Affine& toWorld, const Paint& paint,
-                bool blended);
+    void addRect(const SpriteFrame& frame, const Rect& rect, const Affine& toTexture, const Affine& toWorld,
+                 const Paint& paint);
+    // The polygon is convex.
+    void append(const Handle<Texture>& texture, std::span<const Vec2> polygon, const Affine& toTexture,
+                const Affine& toWorld, const Paint& paint, bool blended);
 
     std::vector<Vertex> vertices_;
     std::vector<Batch> batches_;

@@ -23,18 +23,14 @@ constexpr const char* kVertexShader = R"(
         tint = color;
     })";
 
-constexpr const char* kPlainShader = R"(
-    precision highp float;
-    uniform sampler2D picture;
-    varying vec2 texel;
-    void main() { gl_FragColor = texture2D(picture, texel); })";
-
-constexpr const char* kTintedShader = R"(
+// Images hold blue first. There is only this one shader: on software GL leaving out the tint saves nothing,
+// and each further shader stalls the frame that first uses it.
+constexpr const char* kFragmentShader = R"(
     precision highp float;
     uniform sampler2D picture;
     varying vec2 texel;
     varying vec4 tint;
-    void main() { gl_FragColor = texture2D(picture, texel) * tint; })";
+    void main() { gl_FragColor = texture2D(picture, texel).bgra * tint; })";
 
 void attachShader(GLuint program, GLenum type, const char* source) {
     const GLuint shader = glCreateShader(type);
@@ -61,24 +57,10 @@ void pointAt(const DrawList::Vertex& first) {
     glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, kStride, first.color.data());
 }
 
-} // namespace
-
-GlRenderer::GlRenderer() : plain_(link(kPlainShader)), tinted_(link(kTintedShader)) {
-    for (const GLuint attribute : {kPosition, kUv, kColor}) glEnableVertexAttribArray(attribute);
-    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glDisable(GL_DITHER);
-    glClearColor(0, 0, 0, 1);
-}
-
-GlRenderer::~GlRenderer() {
-    glDeleteProgram(plain_.name);
-    glDeleteProgram(tinted_.name);
-}
-
-GlRenderer::Program GlRenderer::link(const char* fragmentSource) {
+GLuint linkProgram() {
     const GLuint program = glCreateProgram();
     attachShader(program, GL_VERTEX_SHADER, kVertexShader);
-    attachShader(program, GL_FRAGMENT_SHADER, fragmentSource);
+    attachShader(program, GL_FRAGMENT_SHADER, kFragmentShader);
     glBindAttribLocation(program, kPosition, "position");
     glBindAttribLocation(program, kUv, "uv");
     glBindAttribLocation(program, kColor, "color");
@@ -86,8 +68,20 @@ GlRenderer::Program GlRenderer::link(const char* fragmentSource) {
     GLint linked = GL_FALSE;
     glGetProgramiv(program, GL_LINK_STATUS, &linked);
     if (!linked) logError("the graphics driver refused our shaders, so nothing can be drawn");
-    return {program, glGetUniformLocation(program, "scale")};
+    return program;
 }
+
+} // namespace
+
+GlRenderer::GlRenderer() : program_(linkProgram()), scaleUniform_(glGetUniformLocation(program_, "scale")) {
+    glUseProgram(program_);
+    for (const GLuint attribute : {kPosition, kUv, kColor}) glEnableVertexAttribArray(attribute);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDisable(GL_DITHER);
+    glClearColor(0, 0, 0, 1);
+}
+
+GlRenderer::~GlRenderer() { glDeleteProgram(program_); }
 
 void GlRenderer::present(const DrawList& list, Size designSize, const Rect& viewportPixels) {
     std::apply(glViewport, wholePixels(viewportPixels));
@@ -96,17 +90,13 @@ void GlRenderer::present(const DrawList& list, Size designSize, const Rect& view
     if (list.vertices().empty()) return;
 
     pointAt(list.vertices().front());
-    for (const Program& program : {plain_, tinted_}) {
-        glUseProgram(program.name);
-        glUniform2f(program.scaleUniform, 2 / designSize.width, 2 / designSize.height);
-    }
+    glUniform2f(scaleUniform_, 2 / designSize.width, 2 / designSize.height);
     const Vec2 density{viewportPixels.size.width / designSize.width, viewportPixels.size.height / designSize.height};
     const Affine toPixels = Affine::placing(viewportPixels.origin, 0, density);
     glEnable(GL_SCISSOR_TEST);
     for (const DrawList::Batch& batch : list.batches()) {
         std::apply(glScissor, wholePixels(toPixels.bounds(batch.clip)));
         setEnabled(GL_BLEND, batch.blended);
-        glUseProgram(batch.tinted ? tinted_.name : plain_.name);
         batch.texture->bind();
         glDrawArrays(GL_TRIANGLES, batch.firstVertex, batch.vertexCount);
     }
@@ -116,8 +106,9 @@ Image GlRenderer::readPixels(const Rect& viewportPixels) const {
     const auto [x, y, width, height] = wholePixels(viewportPixels);
     Image image(width, height);
     glReadPixels(x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
-    image.swapRedAndBlue();
-    // GL counts its rows from the bottom.
+    // GL gives red first, and counts its rows from the bottom.
+    for (std::uint32_t& pixel : image.pixels)
+        pixel = (pixel & 0xff00ff00) | (pixel >> 16 & 0xff) | (pixel & 0xff) << 16;
     for (int row = 0; row < height / 2; ++row) {
         std::swap_ranges(&image.at(0, row), &image.at(0, row) + width, &image.at(0, height - 1 - row));
     }

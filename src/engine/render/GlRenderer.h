@@ -19,15 +19,8 @@ public:
     Image readPixels(const Rect& viewportPixels) const;
 
 private:
-    struct Program {
-        unsigned name = 0;
-        int scaleUniform = 0;
-    };
-
-    static Program link(const char* fragmentSource);
-
-    Program plain_;
-    Program tinted_;
+    unsigned program_;
+    int scaleUniform_;
 };
 
 } // namespace tunorra

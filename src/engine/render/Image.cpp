@@ -10,8 +10,19 @@ namespace {
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
-constexpr auto kFormat = SDL_PIXELFORMAT_ARGB8888;
-constexpr int kBytesPerPixel = 4;
+// Shares the image's pixels. SDL has no type for pixels that it only reads.
+Surface surfaceOver(const Image& image) {
+    return {SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(image.pixels.data()), image.width,
+                                               image.height, 32, image.width * 4, SDL_PIXELFORMAT_ARGB8888),
+            SDL_FreeSurface};
+}
+
+std::uint32_t premultiplied(std::uint32_t pixel) {
+    const std::uint32_t alpha = pixel >> 24;
+    if (alpha == 0xff) return pixel;
+    const auto channel = [&](int shift) { return ((pixel >> shift & 0xff) * alpha + 127) / 255 << shift; };
+    return alpha << 24 | channel(16) | channel(8) | channel(0);
+}
 
 bool hasInk(std::uint32_t pixel) { return pixel != 0; }
 
@@ -19,24 +30,18 @@ bool hasInk(std::uint32_t pixel) { return pixel != 0; }
 
 std::optional<Image> Image::decode(std::string_view bytes) {
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    Surface surface(IMG_Load_RW(stream, /*freesrc=*/1), SDL_FreeSurface);
-    if (!surface) return std::nullopt;
-    const bool translucent = surface->format->Amask != 0 || surface->format->palette || SDL_HasColorKey(surface.get());
-    surface.reset(SDL_ConvertSurfaceFormat(surface.get(), kFormat, 0));
-    if (!surface) return std::nullopt;
+    const Surface decoded(IMG_Load_RW(stream, /*freesrc=*/1), SDL_FreeSurface);
+    if (!decoded) return std::nullopt;
 
-    Image image(surface->w, surface->h);
-    const auto transfer = translucent ? SDL_PremultiplyAlpha : SDL_ConvertPixels;
-    transfer(image.width, image.height, kFormat, surface->pixels, surface->pitch, kFormat, image.pixels.data(),
-             image.width * kBytesPerPixel);
+    Image image(decoded->w, decoded->h);
+    SDL_SetSurfaceBlendMode(decoded.get(), SDL_BLENDMODE_NONE);
+    if (SDL_BlitSurface(decoded.get(), nullptr, surfaceOver(image).get(), nullptr) != 0) return std::nullopt;
+    for (std::uint32_t& pixel : image.pixels) pixel = premultiplied(pixel);
     return image;
 }
 
 bool Image::savePng(const std::string& path) const {
-    // SDL only reads the pixels, but has no type that says so.
-    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(pixels.data()), width, height,
-                                                             32, width * kBytesPerPixel, kFormat),
-                          SDL_FreeSurface);
+    const Surface surface = surfaceOver(*this);
     return surface && IMG_SavePNG(surface.get(), path.c_str()) == 0;
 }
 
@@ -70,10 +75,6 @@ Image Image::copyWithBorder(const PixelRect& area) const {
         copy.at(copy.width - 1, y) = row[area.width - 1];
     }
     return copy;
-}
-
-void Image::swapRedAndBlue() {
-    for (std::uint32_t& pixel : pixels) pixel = (pixel & 0xff00ff00) | (pixel >> 16 & 0xff) | (pixel & 0xff) << 16;
 }
 
 } // namespace tunorra

@@ -33,7 +33,6 @@ struct Image {
     PixelRect inkWithin(const PixelRect& area) const;
     // With its edge pixels repeated once all round, so that the filter never reaches a neighbour in a texture.
     Image copyWithBorder(const PixelRect& area) const;
-    void swapRedAndBlue();
 
     int width = 0;
     int height = 0;

@@ -1,5 +1,7 @@
 #include "engine/render/TextLayout.h"
 
+#include <numeric>
+
 #include <pango/pangocairo.h>
 
 #include "engine/render/Texture.h"
@@ -16,10 +18,14 @@ constexpr float kLineHeight = 1.3f;
 constexpr float kDescent = 0.29f;
 // In pixels. Whatever lies beyond this is far off the screen.
 constexpr float kLargestPicture = 4096;
+// Cairo puts each glyph on a whole pixel, which spaces small texts unevenly. So a text is painted this many
+// times as wide, and then narrowed.
+constexpr int kSubpixels = 4;
 
 struct Shaper {
     Shaper() {
         cairo_font_options_t* options = cairo_font_options_create();
+        cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
         cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
         cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
         pango_cairo_context_set_font_options(context, options);
@@ -46,6 +52,16 @@ PangoLayout* shape(const TextSpec& spec, const std::string& language, float scal
     pango_layout_set_text(layout, text, -1);
     g_free(text);
     return layout;
+}
+
+Image narrowedToWhite(const std::vector<std::uint8_t>& coverage, int width, int height) {
+    Image image(width, height);
+    const std::uint8_t* next = coverage.data();
+    for (std::uint32_t& pixel : image.pixels) {
+        pixel = std::accumulate(next, next + kSubpixels, 0u) / kSubpixels * 0x01010101;
+        next += kSubpixels;
+    }
+    return image;
 }
 
 } // namespace
@@ -95,24 +111,22 @@ Rect TextLayout::inkBox(float pixelsPerPoint) const {
 }
 
 Image TextLayout::paint(const Rect& box, float pixelsPerPoint) const {
-    Image image(static_cast<int>(box.size.width), static_cast<int>(box.size.height));
+    const int width = static_cast<int>(box.size.width), height = static_cast<int>(box.size.height);
+    const int stride = width * kSubpixels;
+    std::vector<std::uint8_t> coverage(static_cast<std::size_t>(stride) * height);
     cairo_surface_t* surface =
-        cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(image.pixels.data()), CAIRO_FORMAT_ARGB32,
-                                            image.width, image.height, image.width * 4);
+        cairo_image_surface_create_for_data(coverage.data(), CAIRO_FORMAT_A8, stride, height, stride);
     cairo_t* cairo = cairo_create(surface);
-    cairo_set_source_rgb(cairo, 1, 1, 1);
     for (int index = 0; const Line& line : lines_) {
         const Vec2 start = line.start * pixelsPerPoint;
         cairo_identity_matrix(cairo);
-        cairo_move_to(cairo, start.x - box.left(), box.top() - std::round(start.y));
-        cairo_scale(cairo, scale_ * pixelsPerPoint, scale_ * pixelsPerPoint);
-        // As outlines, because Cairo would round each glyph to a whole pixel and space small texts unevenly.
-        pango_cairo_layout_line_path(cairo, pango_layout_get_line_readonly(layout_.get(), index++));
+        cairo_move_to(cairo, (start.x - box.left()) * kSubpixels, box.top() - std::round(start.y));
+        cairo_scale(cairo, scale_ * pixelsPerPoint * kSubpixels, scale_ * pixelsPerPoint);
+        pango_cairo_show_layout_line(cairo, pango_layout_get_line_readonly(layout_.get(), index++));
     }
-    cairo_fill(cairo);
     cairo_destroy(cairo);
     cairo_surface_destroy(surface);
-    return image;
+    return narrowedToWhite(coverage, width, height);
 }
 
 FrameHandle TextLayout::rasterise(float pixelsPerPoint) const {

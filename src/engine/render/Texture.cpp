@@ -1,9 +1,6 @@
 #include "engine/render/Texture.h"
 
-#include <cstring>
-
 #include <GLES2/gl2.h>
-#include <GLES2/gl2ext.h>
 
 namespace tunorra {
 namespace {
@@ -47,13 +44,6 @@ private:
     int usedHeight_ = 0;
 };
 
-// Blue first is the order that images have, and the one that software GL draws fastest.
-GLenum pixelFormat() {
-    static const bool takesBlueFirst =
-        std::strstr(reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS)), "GL_EXT_texture_format_BGRA8888");
-    return takesBlueFirst ? GL_BGRA_EXT : GL_RGBA;
-}
-
 GLuint allocate(int width, int height) {
     GLuint name = 0;
     glGenTextures(1, &name);
@@ -64,8 +54,7 @@ GLuint allocate(int width, int height) {
     for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
         glTexParameteri(GL_TEXTURE_2D, axis, GL_CLAMP_TO_EDGE);
     }
-    const GLenum format = pixelFormat();
-    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), width, height, 0, format, GL_UNSIGNED_BYTE, nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     return name;
 }
 
@@ -78,9 +67,8 @@ Texture::~Texture() {
 void Texture::bind() {
     if (name_ == 0) name_ = allocate(width, height);
     glBindTexture(GL_TEXTURE_2D, name_);
-    for (auto& [x, y, image] : std::exchange(waiting_, {})) {
-        if (pixelFormat() == GL_RGBA) image.swapRedAndBlue();
-        glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, image.width, image.height, pixelFormat(), GL_UNSIGNED_BYTE,
+    for (const auto& [x, y, image] : std::exchange(waiting_, {})) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE,
                         image.pixels.data());
     }
 }

@@ -5,21 +5,29 @@
 namespace tunorra {
 namespace {
 
-// The edges of the three slices along one axis.
-struct Cuts {
-    std::array<float, 4> source;
-    std::array<float, 4> target;
+struct Span {
+    float start;
+    float length;
 };
 
-Cuts cut(float pictureLength, float middleStart, float middleEnd, float length) {
-    const float startCap = middleStart, endCap = pictureLength - middleEnd;
+// A cap or the middle, along one axis.
+struct Slice {
+    Span source;
+    Span target;
+};
+
+std::array<Slice, 3> slices(float pictureLength, float middleStart, float middleEnd, float length) {
+    const float startCap = middleStart, endCap = pictureLength - middleEnd, middle = middleEnd - middleStart;
     const float shrink = startCap + endCap > length ? length / (startCap + endCap) : 1;
-    return {{0, middleStart, middleEnd, pictureLength}, {0, startCap * shrink, length - endCap * shrink, length}};
+    const float targetStart = startCap * shrink, targetEnd = length - endCap * shrink;
+    // Half a pixel in from the caps, or the filter would smear their colour along a stretched middle.
+    const float inset = targetEnd - targetStart > middle ? std::min(0.5f, 0.49f * middle) : 0;
+    return {{{{0, startCap}, {0, targetStart}},
+             {{middleStart + inset, middle - 2 * inset}, {targetStart, targetEnd - targetStart}},
+             {{middleEnd, endCap}, {targetEnd, length - targetEnd}}}};
 }
 
-Rect cell(const std::array<float, 4>& xs, const std::array<float, 4>& ys, int column, int row) {
-    return {{xs[column], ys[row]}, {xs[column + 1] - xs[column], ys[row + 1] - ys[row]}};
-}
+Rect cell(Span x, Span y) { return {{x.start, y.start}, {x.length, y.length}}; }
 
 Rect middleOf(const SpriteFrame& frame, const std::optional<Rect>& capInsets) {
     const Rect given = frame.flipped(capInsets.value_or(Rect{})).intersection({{}, frame.size});
@@ -32,12 +40,10 @@ void Scale9Sprite::draw(DrawList& list, const Affine& toWorld) {
     const SpriteFrame* frame = getSpriteFrame().get();
     if (!frame || !list.shows(toWorld.bounds({{}, getContentSize()}))) return;
     const Rect middle = middleOf(*frame, capInsets_);
-    const Cuts xs = cut(frame->size.width, middle.left(), middle.right(), width());
-    const Cuts ys = cut(frame->size.height, middle.bottom(), middle.top(), height());
-    for (int row = 0; row < 3; ++row) {
-        for (int column = 0; column < 3; ++column) {
-            list.addPart(*frame, cell(xs.source, ys.source, column, row), cell(xs.target, ys.target, column, row),
-                         toWorld, {getColor(), getAlpha()});
+    for (const Slice& row : slices(frame->size.height, middle.bottom(), middle.top(), height())) {
+        for (const Slice& column : slices(frame->size.width, middle.left(), middle.right(), width())) {
+            list.addPart(*frame, cell(column.source, row.source), cell(column.target, row.target), toWorld,
+                         {getColor(), getAlpha()});
         }
     }
 }

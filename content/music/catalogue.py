@@ -53,7 +53,8 @@ def catalogue_jobs(entries):
         yield file_job(f"assets/excleFile/{name}", _table(listed, downloaded_section=None))
         yield file_job(f"{SERVER_FOLDER}/{name}", served)
     lines = "".join(f'  <item key="{key}" value="{value}"/>\n' for key, value in items.items())
-    yield file_job(f"{SERVER_FOLDER}/musicConfig.xml", f'<?xml version="1.0" encoding="UTF-8"?>\n<string>\n{lines}</string>\n')
+    configuration = f'<?xml version="1.0" encoding="UTF-8"?>\n<string>\n{lines}</string>\n'
+    yield file_job(f"{SERVER_FOLDER}/musicConfig.xml", configuration)
 
 
 def _table(entries, downloaded_section):
@@ -76,7 +77,7 @@ def _table(entries, downloaded_section):
 
 
 def _header_row(number, section):
-    return {"ID": HEADER_ID_BASE + number, "SongName": f"{section}_songs_Key", "ItemType": HEADER_ROW, "RemmendType": UNLISTED}
+    return {"ID": HEADER_ID_BASE + number, "SongName": f"{section}_songs_Key", "ItemType": HEADER_ROW}
 
 
 def _song_row(entry, downloaded):

@@ -31,12 +31,18 @@ EFFECTS = {
     "btnMusic": Effect(0.16, -24, (_run("marimba", [79], reverb=0), _run("kalimba", [91], level=-9, reverb=0))),
     "swatchPage": Effect(0.28, -25, (_run("harp", [72, 76, 79], 0.03, reverb=0.1),)),
     "getCoin": Effect(0.4, -23, (_run("glockenspiel", [88, 91], 0.055), _run("celesta", [88, 91], 0.055, level=-2))),
-    "getStar": Effect(0.9, -20, (_run("celesta", [79, 84, 88, 91, 96], 0.05), _run("harp", [67, 72, 76, 79], 0.05, level=-4))),
+    "getStar": Effect(0.9, -20, (
+        _run("celesta", [79, 84, 88, 91, 96], 0.05),
+        _run("harp", [67, 72, 76, 79], 0.05, level=-4),
+    )),
     "star1": _star(72, 76, 79),
     "star2": _star(76, 79, 84),
     "star3": _star(79, 84, 88),
     "countdown": Effect(0.25, -23, (_run("vibraphone", [81], hold=0.1, reverb=0.1),)),
-    "countdown_end": Effect(0.9, -20, (_run("vibraphone", [79, 76, 72], 0.11), _run("marimba", [67, 64, 60], 0.11, level=-4))),
+    "countdown_end": Effect(0.9, -20, (
+        _run("vibraphone", [79, 76, 72], 0.11),
+        _run("marimba", [67, 64, 60], 0.11, level=-4),
+    )),
     "deleteHp": Effect(0.8, -18, (
         _run("electric piano", [64, 63, 57], 0.11, hold=0.2),
         _run("pizzicato", [52, 51, 45], 0.11, level=-2),

@@ -7,15 +7,12 @@ from dataclasses import dataclass, field
 
 from .score import BEAT, TILE
 from .studio import Stem
-from .synth import Hit
+from .synth import DRUM_KEYS, Hit
 
-VELOCITIES = {"intro": 72, "calm": 74, "verse": 82, "chorus": 92, "outro": 72, "ending": 80}
+VELOCITIES = {"intro": 72, "calm": 74, "verse": 82, "chorus": 92, "outro": 80, "ending": 88}
+# The intro and the outro borrow their patterns.
+PATTERN_OF = {"intro": "calm", "calm": "calm", "verse": "verse", "chorus": "chorus", "outro": "verse"}
 MELODY_LIFT = 14
-DRUM_KEYS = {
-    "kick": 36, "rim": 37, "snare": 38, "clap": 39, "hat": 42, "low_tom": 43, "mid_tom": 47, "open_hat": 46,
-    "high_tom": 50, "crash": 49, "ride": 51, "tambourine": 54, "cowbell": 56, "high_conga": 62, "conga": 63,
-    "low_conga": 64, "bell": 67, "shaker": 70, "block": 76, "low_block": 77, "triangle": 81, "sleigh": 83, "sticks": 31,
-}
 STROKES = {"X": 112, "x": 92, "o": 62}
 
 
@@ -44,14 +41,14 @@ class Layer:
 
 @dataclass(frozen=True)
 class Tune(Layer):
-    """Plays the melody, in the textures that `during` names."""
+    """Plays the melody, in the textures that `during` names. The outro belongs to those who play the chorus."""
 
     during: str = "calm verse chorus"
     octave: int = 0
 
     def notes(self, score):
         for note in score.melody:
-            if note.texture in self.during.split():
+            if note.texture.replace("outro", "chorus") in self.during.split():
                 length = 0.55 * note.length if note.staccato else note.length - 0.15
                 velocity = _velocity(score, note.texture, note.start) + MELODY_LIFT + 10 * note.accent
                 yield note.start, length, note.pitch + 12 * self.octave, velocity
@@ -101,7 +98,7 @@ class Figure(Layer):
         if section.texture == "ending":
             first = self.chorus.lstrip(".")[:1]
             return first and ("x" if first.isdigit() else first).ljust(section.end - section.start, "-")
-        return getattr(self, "calm" if section.texture in ("intro", "outro") else section.texture)
+        return getattr(self, PATTERN_OF[section.texture])
 
     def _strokes(self, score, section):
         """The pattern as [start, length, symbol]. A note held into a new chord is struck again."""
@@ -157,13 +154,13 @@ class Drums(Layer):
         if section.texture == "intro":
             yield from _beat({"sticks": "x..."}, section.end - score.bar, section.end)
         elif section.texture == "ending":
-            yield section.start, self.splash, "x"
-        elif section.texture != "outro":
+            yield from ((section.start, drum, "x") for drum in ("kick", self.splash))
+        else:
             fills = following.texture in ("verse", "chorus")
             fill_start = section.end - (max(map(len, self.fill.values())) if fills else 0)
-            if section.texture != "calm":
+            if section.texture in ("verse", "chorus"):
                 yield section.start, self.splash, "x"
-            yield from _beat(getattr(self, section.texture), section.start, fill_start)
+            yield from _beat(getattr(self, PATTERN_OF[section.texture]), section.start, fill_start)
             yield from _beat(self.fill, fill_start, section.end)
 
 

@@ -18,8 +18,8 @@ def _pad(sound, level, calm="", held=HELD, pump=False):
 
 
 def _sparkle(sound, level=-10, octave=1):
-    """Brightens the chorus, and is left alone with the melody in the outro."""
-    return Tune(sound, level, "chorus outro", octave, pan=0.25, reverb=0.5)
+    """Doubles the melody to brighten the chorus."""
+    return Tune(sound, level, "chorus", octave, pan=0.25, reverb=0.5)
 
 
 FOUR_FOUR = {
@@ -54,7 +54,7 @@ FOUR_FOUR = {
         Figure("honky-tonk", -8, 52, "....x-..", "....x-..", "....x-..", pan=-0.25),
         Figure("banjo", -13, 57, "", "x-..", "x-..x-x.", pan=0.4),
         Figure("tuba", -7, 34, "r--.....f--.....", "r--.....f--.....", "r--.....f--.....r--.....f--.o--.", reverb=0.1),
-        Drums("jazz kit", -11, dict(hat="....x..."), beats.SOFT_BACKBEAT, beats.TRAIN, dict(block="x.xx....", low_block="....x.x.")),
+        Drums("jazz kit", -11, dict(hat="....x..."), beats.SOFT_BACKBEAT, beats.TRAIN, beats.BLOCK_FILL),
     ),
     "acoustic": (
         Tune("bright piano", 0),
@@ -76,7 +76,7 @@ FOUR_FOUR = {
     ),
     "ballad": (
         Tune("piano", 0),
-        _sparkle("strings", -8),
+        _sparkle("strings", -7, octave=0),
         SecondVoice("bell piano", -11, "verse chorus", pan=0.3),
         Figure("electric piano", -7, 53, "x---x---", "1-2-3-2-4-3-2-3-", "x---x---x---x-x-", pan=-0.2, ring=True),
         _pad("slow strings", -11),
@@ -93,16 +93,16 @@ FOUR_FOUR = {
     ),
     "sleigh": (
         Tune("bright piano", 0),
-        Tune("celesta", -7, "calm chorus outro", 1, pan=0.25),
+        Tune("celesta", -7, "calm chorus", 1, pan=0.25),
         SecondVoice("horns", -10, pan=-0.3),
         Figure("pizzicato", -9, 55, "1-3-2-3-", "....x-..", "..x-x-..", pan=0.35),
         _pad("strings", -13),
         _bass("upright bass", -5, "r-------", "r---....f---....", "r--.o--.f--.o--."),
-        Drums("standard kit", -7, dict(sleigh="x.o."), beats.SOFT_BACKBEAT | dict(sleigh="x..."), beats.POP | dict(sleigh="x.o."), beats.TOM_FILL),
+        Drums("standard kit", -7, dict(sleigh="o..."), beats.TROT, beats.POP | dict(sleigh="x.o."), beats.TOM_FILL),
     ),
     "disco": (
         Tune("bright piano", 0),
-        _sparkle("strings", -6),
+        _sparkle("strings", -5, octave=0),
         Figure("clean guitar", -10, 60, "..x...x...x.xx..", "x.xx..x.x.xx.xx.", "x.xx.xx.", pan=0.4),
         Figure("electric piano", -10, 54, HELD, "x--x--..", "x--x--..", pan=-0.3),
         Figure("brass", -12, 58, chorus="." * 26 + "x..x-.", pan=-0.2),
@@ -120,7 +120,7 @@ FOUR_FOUR = {
     ),
     "rock-and-roll": (
         Tune("bright piano", 0),
-        Tune("trumpet", -4, "verse chorus outro", pan=0.15),
+        Tune("trumpet", -4, "verse chorus", pan=0.15),
         SecondVoice("saxophone", -8, pan=-0.3),
         Figure("clean guitar", -9, 52, "....x-..", "x.x.", "x-x.", pan=0.4),
         Figure("organ", -13, 57, "", "......x-....x-..", "x-----x-----x-x-", pan=-0.4),
@@ -130,7 +130,7 @@ FOUR_FOUR = {
     "rock": (
         Tune("bright piano", 0),
         Tune("overdriven guitar", -3, "verse chorus", pan=0.1),
-        _sparkle("saw", -12),
+        _sparkle("saw", -7, octave=0),
         Figure("muted guitar", -9, 40, "p.p.", "p.p.", pan=0.45, reverb=0.1),
         Figure("distorted guitar", -7, 40, "", "p-----..........", "p-----p-----p-p-", pan=-0.45, reverb=0.1),
         _pad("strings", -14),
@@ -148,7 +148,7 @@ FOUR_FOUR = {
     ),
     "gallop": (
         Tune("bright piano", 0),
-        Tune("trumpet", -4, "calm chorus outro", pan=0.15),
+        Tune("trumpet", -4, "calm chorus", pan=0.15),
         Figure("strings", -10, 55, "x-..", "x.xx", "x.xxx.xxx.x.x.xx", pan=0.35),
         Figure("distorted guitar", -9, 40, "", "p-......", "p-pp", pan=-0.45, reverb=0.1),
         _bass("picked bass", -5, "r-..", "r-..f-..", "r-rrf-ff"),
@@ -166,7 +166,7 @@ FOUR_FOUR = {
     "trance": (
         Tune("bright piano", 0, reverb=0.45),
         Tune("saw", -4, "verse chorus", reverb=0.5),
-        _sparkle("synth strings", -9),
+        _sparkle("synth strings", -9, octave=0),
         Figure("square", -12, 57, "1.2.3.2.", "1.32.31.", "1324", pan=0.4, pump=True),
         _pad("warm pad", -9, calm=HELD, pump=True),
         _bass("round synth bass", -4, "r---------------", "..r-", ".rrr"),
@@ -183,15 +183,15 @@ FOUR_FOUR = {
     ),
     "lo-fi": (
         Tune("piano", 0, reverb=0.4),
-        Tune("vibraphone", -6, "verse chorus outro", pan=0.25),
+        Tune("vibraphone", -6, "verse chorus", pan=0.25),
         Figure("electric piano", -6, 53, HELD, "x-----x---------", "x-----x---x-----", pan=-0.25),
         Figure("jazz guitar", -13, 55, chorus="..1-2-3-....3-2-", pan=0.45),
         _bass("upright bass", -5, "r---------------", "r------r--r-----", "r------r--f---o-"),
-        Drums("jazz kit", -7, dict(rim="....x...", hat="x.o."), beats.BOOM_BAP, beats.BOOM_BAP | beats.SHAKER, beats.SOFT_FILL, "ride"),
+        Drums("jazz kit", -7, beats.RIM_CLICKS, beats.BOOM_BAP, beats.BOOM_BAP | beats.SHAKER, beats.SOFT_FILL, "ride"),
     ),
     "tropical": (
         Tune("marimba", 0),
-        Tune("steel drum", -4, "chorus outro", pan=0.2),
+        Tune("steel drum", -4, "chorus", pan=0.2),
         Tune("pan flute", -8, "verse", pan=-0.2),
         Figure("nylon guitar", -8, 55, "x--x--x-", "...x-.x-", "x-.x-.x-", pan=0.35),
         _pad("warm pad", -12, pump=True),
@@ -205,7 +205,7 @@ FOUR_FOUR = {
         Figure("square", -13, 57, "1.2.3.4.", "1.2.3.4.", "12343213", pan=0.4, reverb=0.5),
         _pad("synth strings", -9, calm=HELD),
         _bass("synth bass", -5, "r-r-", "r-r-", "rrrrrror", pump=True),
-        Drums("electronic kit", -5, beats.PULSE, beats.ROCK, beats.FOUR_ON_THE_FLOOR | dict(snare="....X..."), beats.TOM_FILL, reverb=0.3),
+        Drums("electronic kit", -5, beats.PULSE, beats.ROCK, beats.DRIVE, beats.TOM_FILL, reverb=0.3),
     ),
     "chiptune": (
         Tune("square", 0, reverb=0.15),
@@ -217,15 +217,15 @@ FOUR_FOUR = {
     ),
     "garden": (
         Tune("koto", 0, reverb=0.4),
-        Tune("shakuhachi", -7, "chorus outro", pan=-0.2, reverb=0.5),
+        Tune("shakuhachi", -7, "chorus", pan=-0.2, reverb=0.5),
         Figure("harp", -7, 43, "r---f---o---f---", "r-f-o-f-", "r-f-o-t-o-f-o-f-", ring=True, pan=0.3),
         _pad("slow strings", -12),
         Figure("taiko", -10, 43, "", "r---------------", "r-----r-r-------"),
-        Drums("standard kit", -15, beats.SILENT, dict(block="............x..."), beats.SHAKER | dict(rim="....x..."), beats.SOFT_FILL, "triangle"),
+        Drums("standard kit", -15, beats.SILENT, beats.CLAPPER, beats.RIM_CLICKS, beats.SOFT_FILL, "triangle"),
     ),
     "moonlight": (
         Tune("piano", 0, reverb=0.4),
-        Tune("koto", -4, "verse chorus outro", pan=0.2),
+        Tune("koto", -4, "verse chorus", pan=0.2),
         SecondVoice("shakuhachi", -10, pan=-0.3, reverb=0.5),
         Figure("nylon guitar", -8, 52, "1-2-3-2-", "1-2-3-4-", "1-3-4-3-2-3-4-3-", ring=True, pan=0.35),
         _pad("slow strings", -10),
@@ -239,7 +239,7 @@ FOUR_FOUR = {
         Figure("koto", -10, 50, "1-2-3-2-", "..x...x.", "x.xx.xx.", pan=-0.4),
         Figure("taiko", -7, 43, "r-------r---r---", "r--rr---r-r-r---", "r--rr-r-"),
         _bass("bass guitar", -6, "", "r--rr-..", "r-.rr-o-"),
-        Drums("room kit", -7, dict(bell="x.oo"), beats.FESTIVAL, beats.FESTIVAL | dict(clap="....X..."), beats.TOM_FILL),
+        Drums("room kit", -7, dict(bell="x.oo"), beats.FESTIVAL, beats.FULL_FESTIVAL, beats.TOM_FILL),
     ),
 }
 
@@ -250,7 +250,7 @@ THREE_FOUR = {
         Figure("harpsichord", -12, 53, "....x-..x-..", "1-2-3-2-3-2-", "1-2-3-4-3-2-", pan=0.35),
         Figure("pizzicato", -7, 40, "r-----------", "r-------f---", "r---f---o---"),
         _pad("strings", -11, held=HELD_WALTZ),
-        Drums("jazz kit", -16, beats.SILENT, beats.SILENT, dict(tambourine="x...o...o..."), beats.SHIMMER, "triangle"),
+        Drums("jazz kit", -16, beats.SILENT, beats.SILENT, beats.COURT_DANCE, beats.SHIMMER, "triangle"),
     ),
     "nocturne": (
         Tune("piano", 0, reverb=0.4),
@@ -258,7 +258,7 @@ THREE_FOUR = {
         Figure("piano", -6, 40, "r-f-o-......", "r-f-o-......", "r-f-o-t-o-f-", ring=True, reverb=0.4),
         Figure("slow strings", -12, 52, chorus=HELD_WALTZ, pan=-0.25, reverb=0.5),
         Figure("pizzicato", -12, 36, "", "r-----------", "r-----------", pan=0.2),
-        Drums("jazz kit", -16, beats.SILENT, dict(shaker="x.o."), beats.WALTZ, beats.SHIMMER, "triangle"),
+        Drums("jazz kit", -16, beats.SILENT, beats.SHAKER, beats.WALTZ, beats.SHIMMER, "triangle"),
     ),
     "folk-waltz": (
         Tune("bright piano", 0),
@@ -270,7 +270,7 @@ THREE_FOUR = {
     ),
     "lullaby": (
         Tune("piano", 0, reverb=0.4),
-        Tune("music box", -7, "calm outro", 1, pan=0.25),
+        Tune("music box", -7, "calm", 1, pan=0.25),
         Tune("shakuhachi", -7, "chorus", pan=-0.2, reverb=0.5),
         Figure("koto", -9, 52, "1---2---3---", "1-2-3-4-3-2-", "1-3-2-4-3-5-", ring=True, pan=0.35),
         _pad("slow strings", -10, held=HELD_WALTZ),
@@ -284,15 +284,15 @@ THREE_FOUR = {
         Figure("harp", -8, 43, "r---f---o---", "r-f-o-t-o-f-", "r-f-o-t-o-f-", ring=True, pan=-0.3),
         _pad("slow strings", -11, held=HELD_WALTZ),
         _bass("upright bass", -8, "", "r-----------", "r-----r-f---"),
-        Drums("standard kit", -9, beats.SILENT, beats.HOURGLASS, beats.HOURGLASS | dict(kick="X.....x....."), beats.CONGA_FILL),
+        Drums("standard kit", -9, beats.SILENT, beats.HOURGLASS, beats.FULL_HOURGLASS, beats.CONGA_FILL),
     ),
     "winter": (
         Tune("bright piano", 0, reverb=0.4),
-        Tune("glockenspiel", -9, "calm chorus outro", pan=0.25),
+        Tune("glockenspiel", -9, "calm chorus", pan=0.25),
         Figure("strings", -8, 52, HELD_WALTZ, "x-x.x.x-x.x.", "x-x.x.x-x.x.", pan=0.3),
         Figure("choir", -10, 57, chorus=HELD_WALTZ, pan=-0.3, reverb=0.5),
         _bass("synth bass", -6, "r-----------", "r-----r-----", "r-r-r-o-r-r-"),
-        Drums("power kit", -6, dict(sleigh="x..."), beats.WALTZ | dict(sleigh="x..."), beats.FULL_WALTZ, beats.TOM_FILL),
+        Drums("power kit", -6, dict(sleigh="x..........."), beats.WALTZ, beats.FULL_WALTZ, beats.TOM_FILL),
     ),
 }
 
@@ -302,5 +302,6 @@ STYLES_BY_BAR = {16: FOUR_FOUR, 12: THREE_FOUR}
 def style_of(score):
     styles = STYLES_BY_BAR[score.bar]
     if score.style not in styles:
-        raise ContentError(score.path, f"there is no style '{score.style}' in this metre; choose from {', '.join(styles)}")
+        known = ", ".join(styles)
+        raise ContentError(score.path, f"there is no style '{score.style}' in this metre; choose from {known}")
     return styles[score.style]

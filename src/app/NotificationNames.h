@@ -36,10 +36,13 @@ inline constexpr Name kHomeTopTag = "notification_Message_HomeScene_TopTag";    
 inline constexpr Name kHideRedDot = "notification_Message_HomeScene_hongdian";            // IntRef: 1 store, 2 song
 inline constexpr Name kListRebuild = "notification_Message_ViewList_update";              // IntRef: list type
 inline constexpr Name kListType = "notification_Message_ViewList_update_Type";            // IntRef: section
-inline constexpr Name kFavouritesChanged = "notification_Message_ViewCollectList_update"; // IntRef: 201
+inline constexpr Name kFavouritesChanged = "notification_Message_ViewCollectList_update"; // IntRef: kFavouriteTapped
 inline constexpr Name kBoxOpened = "notification_Message_ViewList_Update_BoxOpen";        // IntRef: header's ID
 inline constexpr Name kPreviewHandOver = "notification_Message_ViewList_Update_ItemPlayShiTing"; // IntRef: song ID
 inline constexpr Name kPreviewChanged = "notification_Message_ViewList_Update_ItemPlayIdel";
 inline constexpr Name kPreviewDownloaded = "notification_Message_ViewList_Updata_MaskNode";
+inline constexpr Name kSongChanged = "notification_Message_ViewList_Update_ItemFinshed"; // IntRef: song ID
+
+inline constexpr int kFavouriteTapped = 201;
 
 } // namespace tunorra::notice

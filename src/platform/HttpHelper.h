@@ -33,6 +33,9 @@ public:
     // a success. Nothing is reported from within this call.
     bool startLoading(std::string_view fileName, std::string_view md5, bool withProgress, bool checkLocal);
 
+    // Whether the download that was started last is of this file, and with progress.
+    bool reportsOn(std::string_view fileName) const { return withProgress_ && fileName_ == fileName; }
+
     // The callbacks stay until they are replaced, which a callback may do itself.
     void setDownLoadProgressCallback(std::function<void(float percent)> callback) { onProgress_ = std::move(callback); }
     void setDownLoadSuccessCallback(std::function<void(bool succeeded)> callback) { onOutcome_ = std::move(callback); }

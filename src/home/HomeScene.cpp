@@ -12,7 +12,7 @@
 #include "home/TabStrip.h"
 #include "platform/EquipmentCtrl.h"
 #include "platform/FireBaseCtrl.h"
-//STORE #include "store/TopBarLayer.h"
+// STORE #include "store/TopBarLayer.h"
 
 namespace tunorra {
 namespace {
@@ -101,7 +101,8 @@ void HomeScene::initView() {
     Node* background = place(this, CreateSprite(skinned("homeBg")),
                              {.at = windowCentre(), .z = zorder::kHomeBackground, .size = winSize(), .name = "HomeBg"});
     stretchOverWindow(background, 10);
-    //STORE place(this, make<TopBarLayer>(), {.at = inWindow(0.5f, 1) - Vec2{0, topInset()}, .z = zorder::kTopBar, .anchor = anchor::kTop, .name = "mTopBarLayer"});
+    // STORE place(this, make<TopBarLayer>(), {.at = inWindow(0.5f, 1) - Vec2{0, topInset()}, .z = zorder::kTopBar,
+    // .anchor = anchor::kTop, .name = "mTopBarLayer"});
     createPlistTx(background);
     createSecondLayer();
     updateHomeLayer();

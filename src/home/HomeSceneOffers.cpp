@@ -4,10 +4,10 @@
 #include "data/GameData.h"
 #include "data/MusicDataCtrl.h"
 #include "home/ListMusicLayers.h"
-//RESULTS #include "home/RecommendSongLayers.h"
-//RESULTS #include "home/ThreeSongLayers.h"
-//STORE #include "store/BoxLayers.h"
-//STORE #include "store/EvaluationLayers.h"
+// RESULTS #include "home/RecommendSongLayers.h"
+// RESULTS #include "home/ThreeSongLayers.h"
+// STORE #include "store/BoxLayers.h"
+// STORE #include "store/EvaluationLayers.h"
 
 namespace tunorra {
 namespace {
@@ -42,21 +42,21 @@ void HomeScene::createSecondLayer() {
 }
 
 void HomeScene::offerDailyGift() {
-    //RESULTS const auto gift = make<ThreeSongLayers>();
-    //RESULTS gift->setCloseCallback([this] {
-    //RESULTS     showBoxIdel();
-    //RESULTS     createReddian(page::kSong);
-    //RESULTS     if (list_) list_->refreshRows();
-    //RESULTS });
-    //RESULTS gift->setFileCallback([this] { showBoxIdel(); });
-    //RESULTS place(this, gift, {.z = zorder::kDialog, .name = "mThreeSongLayers"});
+    // RESULTS const auto gift = make<ThreeSongLayers>();
+    // RESULTS gift->setCloseCallback([this] {
+    // RESULTS     showBoxIdel();
+    // RESULTS     createReddian(page::kSong);
+    // RESULTS     if (list_) list_->refreshRows();
+    // RESULTS });
+    // RESULTS gift->setFileCallback([this] { showBoxIdel(); });
+    // RESULTS place(this, gift, {.z = zorder::kDialog, .name = "mThreeSongLayers"});
     gameData().setCurDayPlaySongCount(1);
 }
 
 void HomeScene::offerRecommendedSong() {
-    //RESULTS const auto offer = make<RecommendSongLayers>(-1, false);
-    //RESULTS offer->setCloseCallback([this] { showBoxIdel(); });
-    //RESULTS place(this, offer, {.z = zorder::kDialog, .name = "mHomeRecommendSong"});
+    // RESULTS const auto offer = make<RecommendSongLayers>(-1, false);
+    // RESULTS offer->setCloseCallback([this] { showBoxIdel(); });
+    // RESULTS place(this, offer, {.z = zorder::kDialog, .name = "mHomeRecommendSong"});
     gameData().setCurDayPlaySongCount(1);
     gameData().setCurDayOpenRecomondCount(gameData().getCurDayOpenRecomondCount() + 1);
 }
@@ -65,7 +65,7 @@ bool HomeScene::showBoxIdel() {
     const MusicRecordTemplate* header = sectionWithBoxDue();
     if (!header) return false;
     MusicDataCtrl::getInstance().saveIsOpenType(header->getID(), true);
-    //STORE place(this, make<BoxLayers>(), {.z = zorder::kDialog, .name = "mBoxLayers"});
+    // STORE place(this, make<BoxLayers>(), {.z = zorder::kDialog, .name = "mBoxLayers"});
     postNotification(notice::kBoxOpened, IntRef(header->getID()));
     return true;
 }
@@ -74,9 +74,9 @@ void HomeScene::showPingFen() {
     GameData& data = gameData();
     const bool hasPlayedEnough = data.getStarCount() >= 1 || data.getPlayGameCount() >= 2;
     if (!hasPlayedEnough || data.getCurDayOpenCount() >= kRatingPromptsADay || data.getIsHaveShwoPFLyaer()) return;
-    //STORE const auto rating = make<EvaluationLayers>();
-    //STORE rating->setFinishCallback([prompt = rating.get()] { prompt->removeFromParent(); });
-    //STORE place(this, rating, {.z = zorder::kEntryRating, .name = "mEvaluationLayerscur"});
+    // STORE const auto rating = make<EvaluationLayers>();
+    // STORE rating->setFinishCallback([prompt = rating.get()] { prompt->removeFromParent(); });
+    // STORE place(this, rating, {.z = zorder::kEntryRating, .name = "mEvaluationLayerscur"});
     data.setCurDayOpenCount(data.getCurDayOpenCount() + 1);
 }
 

@@ -8,10 +8,10 @@
 #include "data/MusicDataCtrl.h"
 #include "home/ListMusicLayers.h"
 #include "home/TabStrip.h"
-//STORE #include "store/EvaluationLayers.h"
-//STORE #include "store/ListLanguageLayers.h"
-//STORE #include "store/ListSettingLayers.h"
-//STORE #include "store/ListStoreLayers.h"
+// STORE #include "store/EvaluationLayers.h"
+// STORE #include "store/ListLanguageLayers.h"
+// STORE #include "store/ListSettingLayers.h"
+// STORE #include "store/ListStoreLayers.h"
 
 namespace tunorra {
 namespace {
@@ -100,17 +100,18 @@ void HomeScene::buildStorePage() {
     strip->addTab(kThemesTab)->setPositionX(0.7f * width());
     strip->setTouchEnabled(false);
     showTabs(strip, 140);
-    //STORE if (!storePage_) storePage_ = place(this, make<ListStoreLayers>(), {.z = zorder::kHomePage, .name = "mListStoresLayers"});
+    // STORE if (!storePage_) storePage_ = place(this, make<ListStoreLayers>(), {.z = zorder::kHomePage, .name =
+    // "mListStoresLayers"});
 }
 
 void HomeScene::buildSettingsPage() {
     currentTab_ = 0;
     if (tabLine_) tabLine_->setVisible(false);
     if (settingsPage_) return;
-    //STORE const auto settings = make<ListSettingLayers>();
-    //STORE settings->setLanguageCallback([this] { clickLanguageCallBack(); });
-    //STORE settings->setHpCallback([this] { clickHpCallBack(); });
-    //STORE settingsPage_ = place(this, settings, {.z = zorder::kHomePage, .name = "mListSettingLayers"});
+    // STORE const auto settings = make<ListSettingLayers>();
+    // STORE settings->setLanguageCallback([this] { clickLanguageCallBack(); });
+    // STORE settings->setHpCallback([this] { clickHpCallBack(); });
+    // STORE settingsPage_ = place(this, settings, {.z = zorder::kHomePage, .name = "mListSettingLayers"});
 }
 
 // `depth`: from the top of the window to the bottom of the strip.
@@ -169,9 +170,9 @@ void HomeScene::selectSection(int tag) {
 
 void HomeScene::clickLanguageCallBack() {
     if (!languageList_) {
-        //STORE const auto languages = make<ListLanguageLayers>();
-        //STORE languages->setCloseCallBack([this] { clickPageCloseCallBack(); });
-        //STORE languageList_ = place(this, languages, {.z = zorder::kLanguageList, .name = "mListSettingLayers"});
+        // STORE const auto languages = make<ListLanguageLayers>();
+        // STORE languages->setCloseCallBack([this] { clickPageCloseCallBack(); });
+        // STORE languageList_ = place(this, languages, {.z = zorder::kLanguageList, .name = "mListSettingLayers"});
     }
     settingsPage_->setVisible(false);
     bottomBar_->setVisible(false);
@@ -179,9 +180,9 @@ void HomeScene::clickLanguageCallBack() {
 
 void HomeScene::clickHpCallBack() {
     if (settingsRating_) return;
-    //STORE const auto rating = make<EvaluationLayers>();
-    //STORE rating->setFinishCallback([this] { clickPageCloseCallBack(); });
-    //STORE settingsRating_ = place(this, rating, {.z = zorder::kSettingsRating, .name = "mEvaluationLayers"});
+    // STORE const auto rating = make<EvaluationLayers>();
+    // STORE rating->setFinishCallback([this] { clickPageCloseCallBack(); });
+    // STORE settingsRating_ = place(this, rating, {.z = zorder::kSettingsRating, .name = "mEvaluationLayers"});
 }
 
 void HomeScene::clickPageCloseCallBack() {

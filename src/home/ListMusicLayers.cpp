@@ -21,7 +21,8 @@ bool isHeader(const MusicRecordTemplate* record) { return record->getItemType() 
 float rowHeight(const MusicRecordTemplate* record) { return isHeader(record) ? kHeaderRowHeight : kSongRowHeight; }
 
 Handle<ListMusicSelectItem> makeRow(MusicRecordTemplate* record) {
-    if (isHeader(record)) return make<ListMusicSelectItem>(record, Size{686, 162}, LIST_ITEM_TYPE::SectionHeader, false);
+    if (isHeader(record))
+        return make<ListMusicSelectItem>(record, Size{686, 162}, LIST_ITEM_TYPE::SectionHeader, false);
     return make<ListMusicSelectItem>(record, Size{680, 146}, LIST_ITEM_TYPE::Song, false);
 }
 
@@ -122,7 +123,7 @@ void ListMusicLayers::followScrolling() {
     const float offset = view()->getContentOffset().y;
     if (std::exchange(followedOffset_, offset) == offset || !isSection(type_) || records_.empty()) return;
     const float viewBottom = view()->getContainer()->height() + offset;
-    const bool atTop = viewBottom < view()->height() + 1, atEnd = offset > -1;
+    const bool atTop = viewBottom<view()->height() + 1, atEnd = offset> - 1;
     const float depth = atTop ? 0 : atEnd ? viewBottom : viewBottom - view()->height() / 2;
     const auto row =
         std::ranges::lower_bound(records_.begin(), records_.end() - 1, depth, {}, &MusicRecordTemplate::getCurItemPosY);

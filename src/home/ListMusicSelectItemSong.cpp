@@ -20,7 +20,9 @@ constexpr Vec2 kRightEdge = kRowBgSize.at(1, 0.5f);
 constexpr float kNameRoom = 440;
 constexpr float kAuthorRoom = 400;
 
-std::string coverPicture(const MusicRecordTemplate& song) { return fmt::format("songIcon/{}.png", song.getIconIndex()); }
+std::string coverPicture(const MusicRecordTemplate& song) {
+    return fmt::format("songIcon/{}.png", song.getIconIndex());
+}
 
 // A drag that begins on it still scrolls the list.
 Handle<CSprite> listButton(std::string_view picture, ClickCallback callback) {

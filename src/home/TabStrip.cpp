@@ -21,8 +21,9 @@ TabStrip::TabStrip(Look look, std::function<void(int tag)> onTap)
 CSprite* TabStrip::addTab(const Tab& tab) {
     const auto label = boldLanguageLabel(tab.textKey, look_.fontSize);
     const Size size{label->width() + look_.padding, kTabHeight};
-    CSprite* button = place(getContainer(), make<CSprite>([this, tag = tab.tag] { onTap_(tag); }, ClickEffectScaleSlight),
-                            {.at = {0, std::floor(height() / 2)}, .z = 1, .size = size, .name = tab.name, .tag = tab.tag});
+    CSprite* button =
+        place(getContainer(), make<CSprite>([this, tag = tab.tag] { onTap_(tag); }, ClickEffectScaleSlight),
+              {.at = {0, std::floor(height() / 2)}, .z = 1, .size = size, .name = tab.name, .tag = tab.tag});
     button->setTouchAreaSize(size);
     // A tab follows the finger that drags the strip, so only the distance tells that drag from a tap.
     button->setIsSwallowTouch(false);

@@ -140,7 +140,7 @@ TEST_F(Jvm, AdvertisementCallbacksDoTheirWorkOnTheEnginesThread) {
           {"onRewardedAdViewed", &AdvertisingCtrl::setRewardedAdViewedCallback},
           {"onRewardedAdCanceled", &AdvertisingCtrl::setRewardedAdCanceledCallback}}) {
         bool fired = false;
-        (ads.*fillSlot)([&] { fired = true; });
+        std::invoke(fillSlot, ads, [&] { fired = true; });
         expectEffect(callback, [&] { return fired; });
     }
 

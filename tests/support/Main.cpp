@@ -16,6 +16,9 @@ class OneTestPerProcess : public testing::EmptyTestEventListener {
 
 } // namespace
 
+// Fontconfig links its tables by offsets, which the leak checker cannot follow.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so"; }
+
 int main(int argc, char** argv) {
     // Tests need no display and no sound card.
     setenv("SDL_VIDEODRIVER", "offscreen", 1);

@@ -29,7 +29,7 @@ public:
     void setNodeUnitHeight(float height) { nodeUnitHeight_ = height; }
     float getNodeMoveSpeed() const { return nodeMoveSpeed_; }
     void setNodeMoveSpeed(float speed) { nodeMoveSpeed_ = speed; }
-    // The speed factor of start and revive rows.
+    // The speed factor of the next row to be built.
     float getIsAddMoved() const { return isAddMoved_; }
     void setIsAddMoved(float factor) { isAddMoved_ = factor; }
     // The faster special mode, and its effect.

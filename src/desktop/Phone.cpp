@@ -5,6 +5,7 @@
 #include "data/GameData.h"
 #include "engine/scene/Director.h"
 #include "platform/JavaCallbacks.h"
+#include "play/GameScene.h"
 
 namespace tunorra {
 namespace {
@@ -14,7 +15,7 @@ constexpr std::string_view kColumnKeys = "dfjk";
 // Below the numbers of the mouse and of the real fingers.
 int fingerOfColumn(int column) { return PointerEvent::kMouse - 1 - column; }
 
-bool isPlayScreen() { return runningScene() && runningScene()->getChildByName("mShowLayer"); }
+bool isPlayScreen() { return dynamic_cast<GameScene*>(runningScene()) != nullptr; }
 
 } // namespace
 

@@ -30,7 +30,6 @@ public:
 private:
     // From the back to the front.
     enum Depth {
-        kMainBackground = -1,
         kSlidingBackground = 0,
         kParticles = 2,
         kDividers = 3,

@@ -1,0 +1,43 @@
+#include "play/GameScene.h"
+
+#include <fmt/format.h>
+
+#include "app/ui/Kit.h"
+#include "engine/effects/ParticleSystem.h"
+#include "play/PlayAssets.h"
+
+namespace tunorra {
+
+// The background is a strip several screens high, calm at one end and lit at the other.
+void GameScene::createStage() {
+    const Vec2 edge = hangsFromTop() ? anchor::kTop : anchor::kBottom;
+    slidingBackground_ = place(
+        this, CreateSprite(fmt::format("gameScene/wf1_newBg_{}.jpg", backgroundMode_)),
+        {.at = inWindow(edge.x, edge.y), .z = kSlidingBackground, .anchor = edge, .scale = 1.05f, .name = "GameBg"});
+    createBgPlistTx();
+    for (const float x : {0.25f, 0.5f, 0.75f}) {
+        place(this, CreateSprite("gameScene/wf1_bg_2.png"), {.at = inWindow(x, 0.5f), .z = kDividers, .name = "line"});
+    }
+}
+
+void GameScene::createBgPlistTx() {
+    if (particles_) particles_->removeFromParent();
+    particles_ = place(this, particleEffect(stageLit_ ? effects::kLitStage : effects::kCalmStage),
+                       {.at = centre(this), .z = kParticles, .scale = particleScale(), .name = "BgP3"});
+}
+
+void GameScene::updateBg(float seconds) {
+    const float distance = 1.35f * winSize().height;
+    slidingBackground_->run(moveBy(seconds, {0, hangsFromTop() ? distance : -distance}, ease::sineInOut));
+    // At once, so that a slide that starts before this one has ended goes back, and not off the strip.
+    stageLit_ = !stageLit_;
+    createBgPlistTx();
+}
+
+void GameScene::scaleBgTx() {
+    if (!particles_) return;
+    particles_->stopAllActions();
+    particles_->run(sequence(scaleTo(2.0f / 30, 1.05f * particleScale()), scaleTo(11.0f / 30, particleScale())));
+}
+
+} // namespace tunorra

@@ -1,0 +1,157 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/scene/Scene.h"
+#include "play/ShowRow.h"
+
+namespace tunorra {
+
+class JudgementDisplay;
+class Label;
+class MusicRecordTemplate;
+class MusicsDataTemplate;
+
+// The tile field. From the tap on its start tile it runs one game of the song that was started last: it
+// scrolls the rows in time with the music, keeps the score, and ends with a death or with the coin rain.
+class ShowLayer : public Layer {
+public:
+    enum class State { Waiting, Playing, Dead, SongOver };
+
+    ShowLayer(int width, int height, int columns, int rows);
+
+    bool init() override;
+
+    // Answers whether the player is still alive. Without it, a miss costs nothing.
+    void setLoseLifeCallback(std::function<bool()> callback) { loseLife_ = std::move(callback); }
+    void setUpdateScoreCallback(std::function<void(int)> callback) { onScore_ = std::move(callback); }
+    void setUpdateProgressBarCallback(std::function<void(float)> callback) { onProgress_ = std::move(callback); }
+    void setUpdateStarCountCallback(std::function<void(int)> callback) { onStar_ = std::move(callback); }
+    void setGameStartCallback(std::function<void()> callback) { onGameStart_ = std::move(callback); }
+    void setReliveLifeCallback(std::function<void()> callback) { onRelive_ = std::move(callback); }
+    // Called once the settlement has been stored.
+    void setGameOverCallback(std::function<void()> callback) { onGameOver_ = std::move(callback); }
+    // In the first game the song fades out before the coin rain.
+    void setIsFirstGame(bool first) { isFirstGame_ = first; }
+
+    State getState() const { return state_; }
+    // Lowest first.
+    const std::vector<ShowRow*>& getRows() const { return rows_; }
+    // After a death: clears the screen and waits for a tap on a new start tile.
+    void reliveGame();
+
+private:
+    // At this tempo the field scrolls one screen a second.
+    static constexpr float kPlainTempo = 120;
+    static constexpr float kSpecialFactor = 1.2f;
+    static constexpr std::string_view kLoopTimer = "loop";
+
+    // ShowLayer.cpp: setting up and starting.
+    void createLines();
+    void prepareMusic();
+    void onTouchNodeStarted();
+    void startGame();
+    void startMusic();
+    void setInMotion(bool moving);
+    void updataLine(bool lit);
+    void createTopPlist(bool on);
+
+    // ShowLayerRows.cpp: building and removing rows.
+    void createStartNode();
+    void addStartRow(int column);
+    bool createNextNode();
+    void addNoteRow(NODE_TYPE kind, float length, float multiple);
+    void addTile(ShowRow& row, float length, bool second);
+    ShowRow* addRow(NODE_TYPE kind, float length, ShowRow::Course course, int z);
+    void setSpecialMode(bool on);
+    ShowRow::Course nextCourse(float multiple) const;
+    void refill();
+    void buildRowsBelow(float height);
+    void removeRow(ShowRow* row);
+    bool isMeantForAnotherTile(const ShowNode& tile, Vec2 point) const;
+
+    // ShowLayerLoop.cpp: a frame of play.
+    double scrolled() const { return playTime_ * speed_; }
+    void updateMove(float dt);
+    void scrollRowsTo(double distance);
+    void miss(ShowRow& row);
+    void followTransition(ShowRow& row);
+    void announceTransition(ShowRow& row);
+    void replaceRowsThatLeft();
+    void checkSongEnd();
+
+    // ShowLayerDeath.cpp
+    void die(ShowRow& missed);
+    void createDeathAtc(ShowRow& missed);
+    void blink(ShowRow& missed);
+
+    // ShowLayerScore.cpp
+    void onTouchNodeScore(const ShowNode& tile);
+    void setProgress(float percent);
+    void awardStar();
+    void overGameAfter(float seconds);
+    void overGame();
+
+    // ShowLayerCoinRain.cpp
+    void startSpecialModel();
+    void createReword();
+    void createShowUI();
+    void createRewordGlod();
+    void dropCoin(int column);
+    void updataGlodMove(float dt);
+    void collectCoin(Node* coin);
+
+    MusicRecordTemplate* song_; // may be null
+    std::string musicPath_;
+    int bestScoreBefore_ = 0;
+    bool isFirstGame_ = false;
+
+    int columns_;
+    std::size_t rowsKept_;
+    Size unit_;
+    float lineHeight_;
+    float tempo_ = 1;
+    float speed_ = 0; // points a second
+
+    State state_ = State::Waiting;
+    bool musicStarted_ = false;
+    double playTime_ = 0;      // the position in the song
+    bool specialMode_ = false; // of the next row to be built, well ahead of the one being played
+    bool topBurstState_ = false;
+
+    std::vector<ShowRow*> rows_;
+    double nextRowPosition_ = 0; // before any scrolling
+    int nextRowZ_ = 1000;
+    int noteRowsBuilt_ = 0;
+    int rowsSinceTransition_ = 0;
+    bool transitionHold_ = false; // rows that leave call for no new ones
+    bool notesLeft_ = true;
+
+    int totalRows_ = 0;
+    int rowsPassed_ = 0;
+    int score_ = 0;
+    int stars_ = 0;
+    float progress_ = 0;
+
+    std::vector<Node*> coins_;
+    float nextWaveHeight_ = 0;
+    int coinsToDrop_ = 50;
+    int coinsCollected_ = 0;
+
+    Node* plainLine_ = nullptr;
+    Node* litLine_ = nullptr;
+    JudgementDisplay* judgement_ = nullptr;
+    Label* coinCounter_ = nullptr;
+
+    std::function<bool()> loseLife_;
+    std::function<void(int)> onScore_;
+    std::function<void(float)> onProgress_;
+    std::function<void(int)> onStar_;
+    std::function<void()> onGameStart_;
+    std::function<void()> onRelive_;
+    std::function<void()> onGameOver_;
+};
+
+} // namespace tunorra

@@ -1,0 +1,121 @@
+#include "play/ShowLayer.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "app/ui/Kit.h"
+#include "data/MusicDataCtrl.h"
+#include "data/MusicListData.h"
+#include "engine/core/Random.h"
+
+namespace tunorra {
+namespace {
+
+constexpr std::string_view kWaveTimer = "coin waves";
+constexpr std::string_view kFallTimer = "coins fall";
+// With fewer coins than this still to come, each wave takes some volume off the song.
+constexpr int kQuietBelow = 45;
+
+void silenceMusic() {
+    MusicCtrl::getInstance().setBgMusicVolume(0);
+    MusicCtrl::getInstance().stopMusicBg();
+}
+
+Action fadeOutMusic() {
+    std::vector<Action> steps;
+    for (float tenths = 9; tenths > 0; --tenths) {
+        steps.push_back(delay(0.07f));
+        steps.push_back(call([tenths] { MusicCtrl::getInstance().setBgMusicVolume(tenths / 10); }));
+    }
+    return sequence(sequence(std::move(steps)), delay(0.07f), call(silenceMusic));
+}
+
+} // namespace
+
+void ShowLayer::startSpecialModel() {
+    state_ = State::SongOver;
+    timers().cancel(kLoopTimer);
+    MusicListData::getInstance().reset();
+    createReword();
+    if (song_) MusicDataCtrl::getInstance().saveIsGetReword(song_->getID(), true);
+}
+
+void ShowLayer::createReword() {
+    // The rain follows on from the last row, but never from so far down that it would start on the screen.
+    const float afterLastRow = 1.5f * height() + static_cast<float>(nextRowPosition_ - scrolled());
+    nextWaveHeight_ = std::max(afterLastRow, height() + unit_.height / 2);
+    if (isFirstGame_) run(fadeOutMusic());
+    run(sequence(delay(0.8f), call([this] { createShowUI(); })));
+}
+
+void ShowLayer::createShowUI() {
+    const auto fromRight = [this](float x) { return within(this, 1, 1) - Vec2{x, 75}; };
+    Node* plate = place(this, CreateScale9Sprite(pictures::kCounterPlate, {180, 60}), {.at = fromRight(58), .z = 998});
+    Node* icon = place(this, CreateSprite(pictures::kCounterCoin), {.at = fromRight(110), .z = 999, .scale = 1.15f});
+    coinCounter_ = place(this, plainLabel("+0", 40),
+                         {.at = fromRight(77), .z = 999, .anchor = anchor::kLeft, .name = "mRightTopGlodNum"});
+    for (Node* part : std::initializer_list<Node*>{plate, icon, coinCounter_}) {
+        if (!part) continue;
+        part->setOpacity(0);
+        part->run(sequence(delay(0.5f), fadeIn(0.5f)));
+    }
+    postNotification(notice::kLivesShown, BoolRef(false));
+
+    createRewordGlod();
+    timers().every(kWaveTimer, 0.1f, [this] { createRewordGlod(); });
+    timers().everyFrame(kFallTimer, [this](float dt) { updataGlodMove(dt); });
+}
+
+void ShowLayer::createRewordGlod() {
+    const int count = randomInt(2, 4);
+    const int firstColumn = randomInt(0, columns_ - 1);
+    for (int i = 0; i < count; ++i) dropCoin((firstColumn + i) % columns_);
+    coinsToDrop_ -= count;
+    nextWaveHeight_ += unit_.height;
+
+    MusicCtrl& music = MusicCtrl::getInstance();
+    if (coinsToDrop_ < kQuietBelow) music.setBgMusicVolume(std::max(0.0f, music.getBgMusicVolum() - 0.03f));
+    if (coinsToDrop_ < 1) timers().cancel(kWaveTimer);
+}
+
+void ShowLayer::dropCoin(int column) {
+    const Vec2 at{(static_cast<float>(column) + 0.5f) * unit_.width, nextWaveHeight_};
+    Node* coin = place(this, CreateSprite(pictures::kCoinTile), {.at = at, .size = unit_, .name = "glodNode"});
+    place(coin, CreateSprite(pictures::kCoin), {.at = centre(coin), .name = "icon"});
+    // The touch is not claimed: there is nothing more to hear of it.
+    coin->setTouchListener({.began = [this, coin](const Touch& touch) {
+        if (coin->contains(touch.location)) collectCoin(coin);
+        return false;
+    }});
+    coins_.push_back(coin);
+}
+
+void ShowLayer::updataGlodMove(float dt) {
+    const float fall = height() * dt;
+    nextWaveHeight_ -= fall;
+    for (Node* coin : coins_) coin->setPositionY(coin->getPositionY() - fall);
+    while (!coins_.empty() && coins_.front()->getPositionY() < -unit_.height) {
+        coins_.front()->removeFromParent();
+        coins_.erase(coins_.begin());
+    }
+    if (!coins_.empty() || coinsToDrop_ > 0) return;
+    silenceMusic();
+    timers().cancel(kFallTimer);
+    overGameAfter(1.1f);
+}
+
+void ShowLayer::collectCoin(Node* coin) {
+    coin->removeTouchListener();
+    coin->removeChildByName("icon");
+    coin->run(fadeOut(0.35f));
+    playSound(sounds::kCoin);
+
+    const Vec2 counter = within(this, 1, 1) - Vec2{90, 280 - unit_.height / 4};
+    const auto count = [this] { coinCounter_->setString(fmt::format("+{}", ++coinsCollected_)); };
+    place(this, CreateSprite(pictures::kCoin), {.at = coin->getPosition(), .z = 55})
+        ->run(sequence(together(fadeTo(0.5f, 50), scaleTo(0.5f, 0.35f), moveTo(0.5f, counter)), call(count),
+                       removeSelf()));
+}
+
+} // namespace tunorra

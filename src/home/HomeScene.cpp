@@ -9,7 +9,6 @@
 #include "engine/effects/Armature.h"
 #include "engine/effects/ParticleSystem.h"
 #include "home/SongPreview.h"
-#include "home/TabStrip.h"
 #include "platform/EquipmentCtrl.h"
 #include "platform/FireBaseCtrl.h"
 // STORE #include "store/TopBarLayer.h"
@@ -94,6 +93,7 @@ void HomeScene::onExit() {
     CSceneEx::onExit();
     // A preview that stayed current would play on, and start again whenever the app returns to the foreground.
     SongPreview::getInstance().stop();
+    rememberStripOffset();
     gameData().setLastHomeData(page_, skin_, currentTab_, homeTab_, songTab_, static_cast<float>(stripOffset_));
 }
 
@@ -141,7 +141,7 @@ void HomeScene::createBottomBtn() {
 
 void HomeScene::clickBottomEvent(std::string_view tapped) {
     if (!std::exchange(firstTap_, false) && tapped == page_) return;
-    if (page_ == page::kHome && tabStrip_) stripOffset_ = static_cast<int>(tabStrip_->getContentOffset().x);
+    rememberStripOffset();
     if (tapped != page_) {
         showPageButton(page_, false);
         if (page_ == page::kSong) {

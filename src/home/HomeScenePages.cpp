@@ -132,6 +132,10 @@ void HomeScene::showTabs(const Handle<TabStrip>& strip, float depth) {
     tabStrip_->select(currentTab_);
 }
 
+void HomeScene::rememberStripOffset() {
+    if (page_ == page::kHome && tabStrip_) stripOffset_ = static_cast<int>(tabStrip_->getContentOffset().x);
+}
+
 void HomeScene::showList(const Handle<ListMusicLayers>& list) {
     list_ = place(this, list, {.z = zorder::kHomePage, .name = "mListLayers"});
 }

@@ -39,8 +39,10 @@ def chosen_page_icon(data, accent):
 
 
 def chosen_tab(accent):
-    """Light rising from an underline: unlike a pill, it keeps its shape at any width."""
-    return svg(160, 65, haze(80, 62, 80, 62, accent, 0.5), glow(2, rect(16, 57, 128, 5, 2.5, fill=accent)))
+    """A pill. Only its middle third is stretched to the tab's text, so the round ends lie outside that."""
+    outline = (3.5, 8.5, 83, 48, 24)
+    wash = rect(*outline, fill=(alpha(accent, 0.3), alpha(accent, 0.1)))
+    return svg(90, 65, wash, glow(1.4, rect(*outline, fill="none", stroke=accent, stroke_width=2.2), opacity=0.7))
 
 
 def skinned(number, accent):

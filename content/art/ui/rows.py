@@ -16,9 +16,10 @@ def card():
 
 
 def highlight():
-    """It lies over the row, so it leaves the cover untinted."""
-    wash = linear((0.2, alpha(CYAN, 0)), (0.215, alpha(CYAN, 0.24)), (1, alpha(CYAN, 0.03)), towards=ACROSS)
-    return svg(680, 146, rect(1, 1, 678, 144, 17, fill=wash, stroke=alpha(CYAN, 0.9), stroke_width=2))
+    """It lies over the row, so its light keeps off the cover and the stars."""
+    outline = (1, 1, 678, 144, 17)
+    light = clip(rect(146, 1, 533, 144), haze(330, 0, 350, 125, CYAN, 0.36))
+    return svg(680, 146, light, rect(*outline, fill="none", stroke=alpha(CYAN, 0.9), stroke_width=2))
 
 
 def name_line():

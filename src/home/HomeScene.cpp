@@ -11,7 +11,7 @@
 #include "home/SongPreview.h"
 #include "platform/EquipmentCtrl.h"
 #include "platform/FireBaseCtrl.h"
-// STORE #include "store/TopBarLayer.h"
+#include "store/TopBarLayer.h"
 
 namespace tunorra {
 namespace {
@@ -101,8 +101,8 @@ void HomeScene::initView() {
     Node* background = place(this, CreateSprite(skinned("homeBg")),
                              {.at = windowCentre(), .z = zorder::kHomeBackground, .size = winSize(), .name = "HomeBg"});
     stretchOverWindow(background, 10);
-    // STORE place(this, make<TopBarLayer>(), {.at = inWindow(0.5f, 1) - Vec2{0, topInset()}, .z = zorder::kTopBar,
-    // .anchor = anchor::kTop, .name = "mTopBarLayer"});
+    place(this, make<TopBarLayer>(), {.at = inWindow(0.5f, 1) - Vec2{0, topInset()}, .z = zorder::kTopBar,
+    .anchor = anchor::kTop, .name = "mTopBarLayer"});
     createPlistTx(background);
     createSecondLayer();
     updateHomeLayer();

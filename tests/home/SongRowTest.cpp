@@ -1,0 +1,288 @@
+#include <fmt/format.h>
+
+#include "app/MoreLangueCtrl.h"
+#include "app/ui/GuiProgressBar.h"
+#include "app/ui/Kit.h"
+#include "app/ui/PromptNode.h"
+#include "home/ListMusicSelectItem.h"
+#include "platform/ServerSettings.h"
+#include "support/Game.h"
+#include "support/SongFixtures.h"
+
+namespace tunorra::test {
+namespace {
+
+using Row = ListMusicSelectItem;
+using State = RecordingAudio::State;
+using testing::Contains;
+using testing::IsEmpty;
+using testing::UnorderedElementsAre;
+
+// Songs of the packaged catalogue.
+constexpr int kOde = 1112, kMinuet = 1120, kCanonFor100Coins = 1090, kSeoulFor3Diamonds = 1205;
+
+class SongRows : public Game {
+protected:
+    int startedSong() { return songs().getStartMusic() ? songs().getStartMusic()->getID() : 0; }
+    // The pictures and texts that can be seen, each with its place in the row.
+    std::vector<std::string> look(Node* row) {
+        std::vector<std::string> parts;
+        for (Node* node : findAll<Node>(row)) {
+            if (!node->isShown() || node->getOpacity() == 0) continue;
+            const Vec2 at = row->convertToNodeSpace(worldCentre(node));
+            const auto* sprite = dynamic_cast<Sprite*>(node);
+            const auto* label = dynamic_cast<Label*>(node);
+            parts.push_back(fmt::format("{} {:.0f} {:.0f} {:.0f}",
+                                        sprite  ? sprite->getPictureName()
+                                        : label ? label->getString()
+                                                : "",
+                                        at.x, at.y, node->width() * node->getScaleX()));
+        }
+        return parts;
+    }
+    bool shows(Node* row, const std::string& pictureOrText) {
+        return std::ranges::any_of(look(row), [&](const auto& part) { return part.starts_with(pictureOrText + " "); });
+    }
+    static Handle<Row> rowFor(int id) { return make<Row>(&song(id), Size{680, 146}, LIST_ITEM_TYPE::Song, false); }
+};
+
+TEST_F(SongRows, EachStateHasItsOwnPartsAndAReusedRowLooksLikeANewOne) {
+    installCatalogue(*this, {{.id = 1, .songType = SongType::Hot},
+                             {.id = 2, .difficulty = SongDfType::Hard},
+                             {.id = 3, .songType = SongType::New, .unlock = UnLockType::Coins, .price = 120},
+                             {.id = 4, .difficulty = SongDfType::Expert, .unlock = UnLockType{7}, .price = 5},
+                             {.id = 5, .name = std::string(60, 'W')}});
+    launch();
+    songs().saveBestStarCount(1, 2);
+    songs().saveCollection(1, true);
+    songs().saveUnlockType(2, kLocked);
+    const std::vector<std::string> optional = {
+        "homeScene/hotTag.png",   "homeScene/newTag.png",      "Hard",              "Expert",
+        "homeScene/starSmall.png", "homeScene/collectOkBtn.png", "homeScene/suo.png", "btn/startBtn2.png",
+        "btn/startBtn3.png",      "btnIcon/coinSamll.png",     "btnIcon/diamondSmall.png", "120"};
+    const auto partsOf = [&](int id) {
+        std::vector<std::string> shown;
+        std::ranges::copy_if(optional, std::back_inserter(shown), [&](auto& p) { return shows(rowFor(id).get(), p); });
+        return shown;
+    };
+    EXPECT_THAT(partsOf(1), UnorderedElementsAre("homeScene/hotTag.png", "homeScene/starSmall.png",
+                                                 "homeScene/collectOkBtn.png", "btn/startBtn2.png"));
+    EXPECT_THAT(partsOf(2), UnorderedElementsAre("Hard", "homeScene/suo.png", "btn/startBtn2.png"));
+    EXPECT_THAT(partsOf(3), UnorderedElementsAre("homeScene/newTag.png", "homeScene/suo.png", "btn/startBtn3.png",
+                                                 "btnIcon/coinSamll.png", "120"));
+    EXPECT_THAT(partsOf(4),
+                UnorderedElementsAre("Expert", "homeScene/suo.png", "btn/startBtn3.png", "btnIcon/diamondSmall.png"));
+
+    for (int before = 1; before <= 5; ++before) {
+        for (int after = 1; after <= 5; ++after) {
+            const auto reused = rowFor(before);
+            reused->updateRecord(&song(after));
+            EXPECT_EQ(look(reused.get()), look(rowFor(after).get())) << before << " reused for " << after;
+        }
+    }
+}
+
+TEST_F(SongRows, TextsStayOnTheirButtonsAndTagsInEveryLanguage) {
+    launch();
+    for (const LanguageEntry& language : MoreLangueCtrl::getInstance().getShowNameList()) {
+        MoreLangueCtrl::getInstance().changeLanguage(language.type);
+        for (const int id : {kOde, kSeoulFor3Diamonds, 1105}) {
+            const auto row = rowFor(id);
+            for (Label* label : findAll<Label>(row.get())) {
+                if (!label->isShown()) continue;
+                EXPECT_TRUE(label->getParent()->contains(worldPoint(label, 0, 0.5f)) &&
+                            label->getParent()->contains(worldPoint(label, 1, 0.5f)))
+                    << label->getString();
+            }
+        }
+    }
+}
+
+TEST_F(SongRows, ABannerCountsItsSectionsStars) {
+    songs().saveBestStarCount(kOde, 3);
+    songs().saveBestStarCount(kMinuet, 1);
+    openHome();
+    Node* banner = rowOf(songs().getSceneRecord(1)->getID());
+    EXPECT_TRUE(shows(banner, "Popular"));
+    EXPECT_TRUE(shows(banner, "4/15"));
+    EXPECT_EQ(findFirst<GuiProgressBar>(banner)->getPercentage(), 26);
+}
+
+TEST_F(SongRows, OneCoinShortOpensTheCoinDialogAndTakesNothing) {
+    giveCoins(99);
+    openHome();
+    tapInRow(kCanonFor100Coins, Row::kPriceButton);
+    EXPECT_NE(find("mGetCoinsByDiamondLayers"), nullptr);
+    EXPECT_EQ(wallet().coins, 99);
+    EXPECT_TRUE(song(kCanonFor100Coins).isLocked());
+}
+
+TEST_F(SongRows, ExactlyThePriceInDiamondsUnlocksForGoodAndStarts) {
+    inEarlierRun([this] {
+        giveDiamonds(3);
+        openHome();
+        tap("mKpopTab");
+        tapInRow(kSeoulFor3Diamonds, Row::kPriceButton);
+        EXPECT_EQ(startedSong(), kSeoulFor3Diamonds);
+        EXPECT_EQ(gameData().getIsStartIndex(), song(kSeoulFor3Diamonds).getIndex());
+        EXPECT_THAT(events(), Contains("SongItem_Click_PlayBtn_diamond"));
+    });
+    EXPECT_EQ(wallet(), Wallet{});
+    EXPECT_FALSE(song(kSeoulFor3Diamonds).isLocked());
+}
+
+TEST_F(SongRows, TwoButtonsPressedAtOnceCostThePriceOnceAndNoVideo) {
+    giveCoins(500);
+    openHome();
+    const Vec2 price = centreOf(find(Row::kPriceButton, rowOf(kCanonFor100Coins)));
+    const Vec2 video = centreOf(find(Row::kPlayButton, rowOf(kCanonFor100Coins)));
+    input().touchBegan(0, price);
+    input().touchBegan(1, video);
+    input().touchEnded(0, price);
+    input().touchEnded(1, video);
+    wait(1);
+    EXPECT_EQ(wallet().coins, 400);
+    EXPECT_EQ(ads.videosShown, 0);
+    EXPECT_EQ(startedSong(), kCanonFor100Coins);
+}
+
+TEST_F(SongRows, APriceThatIsOutOfDateIsNotCharged) {
+    giveCoins(500);
+    openHome();
+    songs().saveUnlockType(kCanonFor100Coins, kUnlocked);
+    tapInRow(kCanonFor100Coins, Row::kPriceButton);
+    EXPECT_EQ(wallet().coins, 500);
+    EXPECT_EQ(startedSong(), kCanonFor100Coins);
+}
+
+TEST_F(SongRows, AVideoUnlocksTheSongItWasAskedForWhateverBecameOfTheRow) {
+    openHome();
+    ads.nextVideo = ScriptedAds::Video::Cancelled;
+    tapInRow(kCanonFor100Coins, Row::kPlayButton);
+    wait(2);
+    EXPECT_TRUE(song(kCanonFor100Coins).isLocked());
+
+    ads.nextVideo = ScriptedAds::Video::Unanswered;
+    tapInRow(kCanonFor100Coins, Row::kPlayButton);
+    tap("mEdmTab");
+    wait(0.6f);
+    tap("song");
+    EXPECT_EQ(ads.videosShown, 2);
+    gameData().setRewordAdsCallBackTag(RewardResult::Earned);
+    wait(0.6f);
+    EXPECT_FALSE(song(kCanonFor100Coins).isLocked());
+    EXPECT_EQ(startedSong(), kCanonFor100Coins);
+}
+
+TEST_F(SongRows, ADragThatBeginsOnAButtonOnlyScrolls) {
+    openHome();
+    const Vec2 button = centreOf(find(Row::kPlayButton, rowOf(kMinuet)));
+    drag(button, button + Vec2{0, 100}, 1);
+    wait(0.2f);
+    EXPECT_EQ(startedSong(), 0);
+}
+
+class Previews : public SongRows {
+protected:
+    static constexpr int kFetched = 21, kAlsoFetched = 22;
+
+    // The first song is listed twice.
+    void SetUp() override {
+        serverSettings().SongDownloadBaseUrl = "https://songs.test/Music/";
+        serverSettings().TimestampProbeUrl = "";
+        installCatalogue(*this, {{.id = kOde},
+                                 {.id = kMinuet},
+                                 {.id = kOde},
+                                 {.id = kFetched, .preview = LoadType::Downloaded},
+                                 {.id = kAlsoFetched, .preview = LoadType::Downloaded}});
+        setOnline(true);
+        openHome();
+    }
+    void tapCover(int id) {
+        tapInRow(id, Row::kPreviewButton);
+        wait(0.3f);
+    }
+    std::vector<int> rowsShownPlaying() {
+        std::vector<int> ids;
+        for (Row* row : findAll<Row>()) {
+            if (find("mAtcNode", row)->isShown()) ids.push_back(row->getRecord()->getID());
+        }
+        return ids;
+    }
+    bool hears(int id) {
+        return sound.state == State::Playing && sound.looping && sound.music.ends_with(fmt::format("/{}_s.mp3", id));
+    }
+};
+
+TEST_F(Previews, OneSongPlaysAtATimeAndADoubleTapCountsOnce) {
+    tapInRow(kMinuet, Row::kPreviewButton);
+    tapCover(kMinuet);
+    EXPECT_TRUE(hears(kMinuet));
+    tapCover(kOde);
+    EXPECT_TRUE(hears(kOde));
+    EXPECT_THAT(rowsShownPlaying(), UnorderedElementsAre(kOde, kOde));
+    tapCover(kOde);
+    EXPECT_EQ(sound.state, State::Stopped);
+    EXPECT_THAT(rowsShownPlaying(), IsEmpty());
+}
+
+TEST_F(Previews, AnOfferHandsOverOnceWhetherTwoRowsShowTheSongOrNone) {
+    const auto handOver = [](int id) {
+        gameData().setCurIsPlayRecord(&song(id));
+        postNotification(notice::kPreviewHandOver, IntRef(id));
+    };
+    handOver(kOde);
+    EXPECT_TRUE(hears(kOde));
+    tap("store");
+    handOver(kMinuet);
+    EXPECT_TRUE(hears(kMinuet));
+}
+
+TEST_F(Previews, NoneOutlastsTheScene) {
+    tapCover(kFetched);
+    tapCover(kOde);
+    showEmptyScene();
+    net.finishDownload("audio");
+    spendInBackground(1);
+    EXPECT_EQ(sound.state, State::Stopped);
+}
+
+TEST_F(Previews, WithoutANetworkThereIsOnlyAMessage) {
+    setOnline(false);
+    tapCover(kFetched);
+    EXPECT_NE(findFirst<PromptNode>(), nullptr);
+    EXPECT_THAT(sound.effects, IsEmpty());
+    EXPECT_THAT(rowsShownPlaying(), IsEmpty());
+}
+
+TEST_F(Previews, AFailedDownloadIsTriedAgainByTheNextTapAndHeardEvenWithItsRowGone) {
+    tapCover(kFetched);
+    net.finishDownload(std::nullopt);
+    EXPECT_THAT(rowsShownPlaying(), IsEmpty());
+    tapCover(kFetched);
+    tap("store");
+    ASSERT_EQ(net.downloads.size(), 1u);
+    net.finishDownload("audio");
+    EXPECT_TRUE(hears(kFetched));
+}
+
+TEST_F(Previews, ADownloadIsAskedForAgainOnlyWhenAnotherHasOvertakenIt) {
+    for (const int id : {kFetched, kFetched, kFetched}) tapCover(id);
+    EXPECT_EQ(net.downloads.size(), 1u);
+    tapCover(kAlsoFetched);
+    tapCover(kFetched);
+    while (!net.downloads.empty()) net.finishDownload("audio");
+    EXPECT_TRUE(hears(kFetched));
+}
+
+TEST_F(Previews, OneThatArrivesInTheBackgroundWaitsForThePlayer) {
+    tapCover(kFetched);
+    director().enterBackground();
+    net.finishDownload("audio");
+    EXPECT_EQ(sound.state, State::Paused);
+    director().enterForeground();
+    EXPECT_TRUE(hears(kFetched));
+}
+
+} // namespace
+} // namespace tunorra::test

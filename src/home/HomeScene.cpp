@@ -101,8 +101,11 @@ void HomeScene::initView() {
     Node* background = place(this, CreateSprite(skinned("homeBg")),
                              {.at = windowCentre(), .z = zorder::kHomeBackground, .size = winSize(), .name = "HomeBg"});
     stretchOverWindow(background, 10);
-    place(this, make<TopBarLayer>(), {.at = inWindow(0.5f, 1) - Vec2{0, topInset()}, .z = zorder::kTopBar,
-    .anchor = anchor::kTop, .name = "mTopBarLayer"});
+    place(this, make<TopBarLayer>(),
+          {.at = inWindow(0.5f, 1) - Vec2{0, topInset()},
+           .z = zorder::kTopBar,
+           .anchor = anchor::kTop,
+           .name = "mTopBarLayer"});
     createPlistTx(background);
     createSecondLayer();
     updateHomeLayer();

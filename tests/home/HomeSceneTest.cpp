@@ -1,12 +1,10 @@
 #include "home/HomeScene.h"
 
-#include "app/MoreLangueCtrl.h"
 #include "app/ui/Kit.h"
 #include "app/ui/PromptNode.h"
-#include "home/ListMusicLayers.h"
+#include "home/ListMusicSelectItem.h"
 #include "home/TabStrip.h"
 #include "support/Game.h"
-#include "support/SongFixtures.h"
 
 namespace tunorra::test {
 namespace {
@@ -33,8 +31,8 @@ protected:
     }
     std::vector<std::string> pageParts() {
         std::vector<std::string> shown;
-        for (const auto* name : {"mTopTabListLineBg", "mBtnScrollViewList", "mListLayers", "mListStoresLayers",
-                                 "mListSettingLayers"}) {
+        for (const auto* name :
+             {"mTopTabListLineBg", "mBtnScrollViewList", "mListLayers", "mListStoresLayers", "mListSettingLayers"}) {
             if (find(name) && find(name)->isShown()) shown.emplace_back(name);
         }
         return shown;

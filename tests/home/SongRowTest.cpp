@@ -56,10 +56,18 @@ TEST_F(SongRows, EachStateHasItsOwnPartsAndAReusedRowLooksLikeANewOne) {
     songs().saveBestStarCount(1, 2);
     songs().saveCollection(1, true);
     songs().saveUnlockType(2, kLocked);
-    const std::vector<std::string> optional = {
-        "homeScene/hotTag.png",   "homeScene/newTag.png",      "Hard",              "Expert",
-        "homeScene/starSmall.png", "homeScene/collectOkBtn.png", "homeScene/suo.png", "btn/startBtn2.png",
-        "btn/startBtn3.png",      "btnIcon/coinSamll.png",     "btnIcon/diamondSmall.png", "120"};
+    const std::vector<std::string> optional = {"homeScene/hotTag.png",
+                                               "homeScene/newTag.png",
+                                               "Hard",
+                                               "Expert",
+                                               "homeScene/starSmall.png",
+                                               "homeScene/collectOkBtn.png",
+                                               "homeScene/suo.png",
+                                               "btn/startBtn2.png",
+                                               "btn/startBtn3.png",
+                                               "btnIcon/coinSamll.png",
+                                               "btnIcon/diamondSmall.png",
+                                               "120"};
     const auto partsOf = [&](int id) {
         std::vector<std::string> shown;
         std::ranges::copy_if(optional, std::back_inserter(shown), [&](auto& p) { return shows(rowFor(id).get(), p); });

@@ -22,6 +22,9 @@ public:
     void setGlodNum(int delta) { glodNum_.add(delta); }
     int getDiamondNum() const { return diamondNum_.get(); }
     void setDiamondNum(int delta) { diamondNum_.add(delta); }
+    // A reward that is on its way: saved now, but not in the balance. Promise its negative before adding it.
+    void promiseCoins(int delta) { glodNum_.promise(delta); }
+    void promiseDiamonds(int delta) { diamondNum_.promise(delta); }
 
     // First steps. Each is true until it has happened.
     bool getIsFirstOpenGame() const { return isFirstOpenGame_.get(); }

@@ -10,7 +10,14 @@ SavedBalance::SavedBalance(const char* key)
 
 void SavedBalance::add(int delta) {
     value_ = std::max(saturatingAdd(value_, delta), 0);
-    store().set(key_, vandSaveData(std::to_string(value_)));
+    save();
 }
+
+void SavedBalance::promise(int delta) {
+    promised_ = saturatingAdd(promised_, delta);
+    save();
+}
+
+void SavedBalance::save() const { store().set(key_, vandSaveData(std::to_string(saturatingAdd(value_, promised_)))); }
 
 } // namespace tunorra

@@ -35,10 +35,15 @@ public:
 
     int get() const { return value_; }
     void add(int delta);
+    // A promised amount is in the saved figure but not in get(), so it is there after a restart.
+    void promise(int delta);
 
 private:
+    void save() const;
+
     const char* key_;
     int value_;
+    int promised_ = 0;
 };
 
 } // namespace tunorra

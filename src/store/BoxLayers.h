@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string_view>
-
 #include "app/ui/ModalDialog.h"
 
 namespace tunorra {
@@ -21,7 +19,6 @@ private:
     void openBox();
     void addButtons(Node* panel);
     bool acceptClick();
-    void onTakeBtn();
     void onDoubleBtn();
     void updataMoeny(int factor);
 

@@ -23,8 +23,20 @@ Action flicker(float wait) {
 
 } // namespace
 
+void CollectRewordLayers::launch(COLLECT_REWARD_TYPE kind, int amount, Vec2 start, std::function<void()> onFinished) {
+    const auto flyIn = make<CollectRewordLayers>(kind, amount, start);
+    flyIn->setFinshCallBack(std::move(onFinished));
+    if (runningScene()->isRunning()) {
+        runningScene()->addChild(flyIn, zorder::kRewardFlyIn);
+    } else {
+        flyIn->settle();
+    }
+}
+
 void CollectRewordLayers::onEnter() {
     Layer::onEnter();
+    // Saved in this frame, with whatever paid for it, in case the process is killed during the flight.
+    if (showResult_) promise(amount_);
     addBlockingMask(this, 0);
     playSound(sounds::kCoin);
     startCollectAtc();
@@ -69,8 +81,14 @@ void CollectRewordLayers::onCollectFinshCallBack() {
     run(removeSelf());
 }
 
+void CollectRewordLayers::promise(int amount) {
+    promised_ += amount;
+    kind_ == COLLECT_REWARD_TYPE::Coins ? gameData().promiseCoins(amount) : gameData().promiseDiamonds(amount);
+}
+
 void CollectRewordLayers::settle() {
     if (std::exchange(settled_, true)) return;
+    promise(-promised_);
     const bool coins = kind_ == COLLECT_REWARD_TYPE::Coins;
     if (showResult_) coins ? gameData().setGlodNum(amount_) : gameData().setDiamondNum(amount_);
     postNotification(coins ? notice::kGoldUp : notice::kDiamondUp, IntRef(amount_));

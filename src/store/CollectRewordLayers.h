@@ -12,6 +12,9 @@ enum class COLLECT_REWARD_TYPE { Coins = 1, Diamonds = 2 };
 // The reward is credited when the last one arrives, or when the fly-in leaves the scene before that.
 class CollectRewordLayers : public Layer {
 public:
+    // Flies a reward over the running scene. When that is just leaving, the reward is credited at once.
+    static void launch(COLLECT_REWARD_TYPE kind, int amount, Vec2 start, std::function<void()> onFinished = {});
+
     // The start point is in the window's coordinates.
     CollectRewordLayers(COLLECT_REWARD_TYPE kind, int amount, Vec2 start)
         : kind_(kind), amount_(amount), start_(start) {}
@@ -29,12 +32,14 @@ private:
     void startCollectAtc();
     void flyIcon(Vec2 offset, float wait, bool isLast);
     void onCollectFinshCallBack();
+    void promise(int amount);
     void settle();
 
     COLLECT_REWARD_TYPE kind_;
     int amount_;
     Vec2 start_;
     bool showResult_ = true;
+    int promised_ = 0;
     bool settled_ = false;
     std::function<void()> onFinished_;
 };

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <functional>
 
 #include "app/ui/ModalDialog.h"
@@ -28,7 +27,6 @@ private:
     int chosenStars_ = 0;
     Node* panel_ = nullptr;
     Node* rateButton_ = nullptr;
-    std::array<Sprite*, 5> stars_{};
 };
 
 } // namespace tunorra

@@ -18,16 +18,13 @@ public:
 
 private:
     void initView() override;
-    void addCounters();
     void addOffer(int index);
-    void clickEvent(int index, const Node* button);
+    void clickEvent(int index);
     void updateMoneyNum(int index);
     void showCoins();
-    void flyCoins(int index, const Node* button);
     void createGetDiamond();
 
     Node* panel_ = nullptr;
-    Node* coinIcon_ = nullptr;
     CounterLabel* coinCount_ = nullptr;
     CounterLabel* diamondCount_ = nullptr;
     // Coins are in the wallet that no counter shows yet.

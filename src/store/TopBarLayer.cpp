@@ -7,11 +7,11 @@
 #include "store/GetCoinsByDiamondLayers.h"
 #include "store/GetDiamondByAdLayers.h"
 #include "store/SpecialCodeLayer.h"
+#include "store/StoreWidgets.h"
 
 namespace tunorra {
 namespace {
 
-constexpr std::string_view kItemPicture = "homeScene/topBarLayer/topItemBg.png";
 // The developer panel opens on the last of these taps, each within the pause of the one before.
 constexpr int kPanelTaps = 8;
 constexpr float kLongestTapPause = 0.6f;
@@ -34,9 +34,9 @@ bool TopBarLayer::init() {
     setContentSize({winSize().width, kHeight});
     place(this, CreateScale9Sprite("homeScene/topBarLayer/topBg.png", getContentSize()), {.at = centre(this)});
 
-    Node* coins = addWalletItem(0.035f, "mGoldBg", "btnIcon/coinSamll.png", createBuyCoins);
+    Node* coins = addWalletItem(0.035f, "mGoldBg", kCoinIcon, createBuyCoins);
     addCounter(coins, 0.43f, 0.54f * coins->width(), notice::kGoldUp, [] { return gameData().getGlodNum(); });
-    Node* diamonds = addWalletItem(0.335f, "mDiamondBg", "btnIcon/diamondSmall.png", createRewardDiamonds);
+    Node* diamonds = addWalletItem(0.335f, "mDiamondBg", kDiamondIcon, createRewardDiamonds);
     addCounter(diamonds, 0.43f, 0.54f * diamonds->width(), notice::kDiamondUp,
                [] { return gameData().getDiamondNum(); });
     addStarItem();
@@ -56,7 +56,7 @@ CSprite* TopBarLayer::addWalletItem(float widthShare, std::string_view name, std
         openDialog();
         playClick();
     };
-    CSprite* item = place(this, CreateCbSprite(kItemPicture, onClick),
+    CSprite* item = place(this, CreateCbSprite(kCounterPicture, onClick),
                           {.at = itemPosition(widthShare), .anchor = anchor::kLeft, .name = name});
     place(item, CreateSprite(icon), {.at = within(item, 0, 0.5f), .z = 1});
     place(item, CreateSprite("homeScene/topBarLayer/addIcon.png"),
@@ -66,7 +66,7 @@ CSprite* TopBarLayer::addWalletItem(float widthShare, std::string_view name, std
 
 void TopBarLayer::addStarItem() {
     Node* group = place(this, make<Node>(), {.at = itemPosition(0.635f), .name = "mStarBg"});
-    Node* item = place(group, stretchedPicture(kItemPicture, {140, 32}), {.at = {-10, 0}, .anchor = anchor::kLeft});
+    Node* item = place(group, stretchedPicture(kCounterPicture, {140, 32}), {.at = {-10, 0}, .anchor = anchor::kLeft});
     place(group, CreateCbSprite("homeScene/starSmall.png", [this] { createSpecialLayer(); }), {.z = 1});
     addCounter(item, 0.5f, 70, notice::kStarUp, [] { return MusicDataCtrl::getInstance().getStarAllCount(); });
 }

@@ -21,6 +21,10 @@ def red_dot():
     return centred(22, 22, circle(0, 0, 9.5, fill=("#FF7A8A", "#FF2F55"), stroke=WHITE, stroke_width=2))
 
 
+def count_badge():
+    return centred(56, 56, circle(0, 0, 25.5, fill="#1E1850", stroke=CYAN, stroke_width=3))
+
+
 def bright_star(size):
     return centred(size, size, glow(size / 30, star(0, 0, size * 0.88), opacity=0.7))
 
@@ -56,6 +60,7 @@ PICTURES = {
     "homeScene/ad.png": centred(32, 26, glyphs.video(31)),
     "btnIcon/nextBtnIcon.png": centred(52, 48, glyphs.skip()),
     "btnIcon/readDian.png": red_dot(),
+    "btnIcon/countBadge.png": count_badge(),
     "homeScene/suo.png": centred(32, 42, glyphs.lock(INACTIVE, "#1E1850")),
     "homeScene/starSmall.png": centred(36, 36, star(0, 0, 35)),
     "homeScene/starSmallBg.png": centred(36, 36, star(0, 0, 35, "#574D9E", facets=False)),

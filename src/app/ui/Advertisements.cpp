@@ -29,6 +29,23 @@ private:
     SHOW_PAGE_ID page_;
 };
 
+struct LastPoll : Node {
+    void onExit() override {
+        poll();
+        Node::onExit();
+    }
+
+    std::function<void()> poll;
+};
+
+void pollOnLeaving(Node* owner, const std::function<void()>& poll) {
+    auto* last = owner->getChildByName<LastPoll>(kVideoPoll);
+    if (!last) last = place(owner, make<LastPoll>(), {.name = kVideoPoll});
+    last->poll = [owner, poll] {
+        if (owner->timers().isScheduled(kVideoPoll)) poll();
+    };
+}
+
 } // namespace
 
 void requestBanner(Node* page, SHOW_PAGE_ID id) { page->addChild(make<BannerRequest>(id)); }
@@ -49,13 +66,15 @@ bool requestRewardedVideo(Node* owner, const VideoRequest& request, std::functio
                           std::function<void()> onFailed) {
     if (!gameData().createRewordLayer()) return false;
     if (request.onAccepted) request.onAccepted();
-    owner->timers().every(kVideoPoll, request.pollInterval, [=] {
+    const auto poll = [=] {
         const RewardResult result = gameData().getRewordAdsCallBackTag();
         if (result == RewardResult::Pending) return;
         gameData().removeRewordLayer();
         owner->timers().cancel(kVideoPoll);
         if (const auto& outcome = result == RewardResult::Earned ? onRewarded : onFailed) outcome();
-    });
+    };
+    owner->timers().every(kVideoPoll, request.pollInterval, poll);
+    if (request.collectsOnLeaving) pollOnLeaving(owner, poll);
     gameData().showRewordAds(request.placement, request.kind, kVideoTrackingNumber, request.showText);
     return true;
 }

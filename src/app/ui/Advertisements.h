@@ -24,6 +24,9 @@ struct VideoRequest {
     float pollInterval = 0.5f;
     // Runs just before the video is asked for, unless the request is refused.
     std::function<void()> onAccepted = {};
+    // Polls once more as the owner leaves the scene, so that a video that has just ended is not lost. The
+    // callbacks must then cope with a scene that is going away.
+    bool collectsOnLeaving = false;
 };
 
 // False, and nothing happens, while an earlier request is open. Otherwise one of the two callbacks runs

@@ -82,7 +82,7 @@ Handle<CSprite> videoButton(const VideoButtonLook& look, ClickCallback callback)
     icon->setContentSize(icon->getContentSize() * look.iconFactor);
     auto* label = place(button.get(), languageLabel(look.textKey, look.fontSize), {.name = look.labelName});
     label->setBold(look.bold);
-    alignCenterPosX(button.get(), icon, label, look.gap);
+    keepCentredPair(button.get(), icon, label, look.gap);
     return button;
 }
 

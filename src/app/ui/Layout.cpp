@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/NotificationNames.h"
 #include "engine/actions/Actions.h"
 #include "platform/EquipmentCtrl.h"
 
@@ -51,6 +52,18 @@ void alignCenterPosX(Node* parent, Node* left, Node* right, float gap) {
     left->setPosition(middle - Vec2{gap / 2, 0});
     right->setAnchorPoint(anchor::kLeft);
     right->setPosition(middle + Vec2{gap / 2, 0});
+}
+
+void keepCentredPair(Node* parent, Node* left, Node* label, float gap) {
+    layOutInEveryLanguage(label, [=] {
+        label->setScale(1);
+        alignCenterPosX(parent, left, label, gap);
+    });
+}
+
+void layOutInEveryLanguage(Node* owner, const std::function<void()>& layOut) {
+    layOut();
+    owner->observe(notice::kChangeLanguage, [layOut](const Ref*) { layOut(); });
 }
 
 void setChildrenOpacity(Node* node, int opacity) {

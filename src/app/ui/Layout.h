@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -48,6 +49,11 @@ void stretchOverWindow(Node* node, float spare = 0);
 
 // Centres two children of `parent` side by side. The right one shrinks when the pair is too wide.
 void alignCenterPosX(Node* parent, Node* left, Node* right, float gap);
+// The same for a language label on the right, now and after each change of language.
+void keepCentredPair(Node* parent, Node* left, Node* label, float gap);
+// Runs `layOut` now and after each change of language. The labels that it measures must exist by now, so
+// that they hear of the change first.
+void layOutInEveryLanguage(Node* owner, const std::function<void()>& layOut);
 
 // These reach every descendant and leave the node itself alone.
 void setChildrenOpacity(Node* node, int opacity);

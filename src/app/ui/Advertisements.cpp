@@ -7,7 +7,6 @@
 namespace tunorra {
 namespace {
 
-constexpr float kBannerHeight = 150;
 constexpr int kVideoTrackingNumber = 2;
 constexpr std::string_view kVideoPoll = "rewarded video";
 

@@ -9,6 +9,8 @@
 // A screen's side of the three kinds of advertisement.
 namespace tunorra {
 
+inline constexpr float kBannerHeight = 150;
+
 // The page wants the banner whenever it is in the scene.
 void requestBanner(Node* page, SHOW_PAGE_ID id);
 // The strip that the banner lies on, over the page's children so far. There is none in VIP mode.

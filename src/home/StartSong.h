@@ -1,0 +1,16 @@
+#pragma once
+
+#include <functional>
+
+namespace tunorra {
+
+class MusicTemplate;
+
+// For good, and tells the rows that show it.
+void unlockSong(const MusicTemplate& song);
+
+// Leaves for the play scene, by way of the download dialog when the song's audio is not stored. `onFail` runs
+// when that download fails or the player leaves it.
+void startSong(const MusicTemplate& song, std::function<void()> onFail = {}, bool isFirstGame = false);
+
+} // namespace tunorra

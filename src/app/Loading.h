@@ -31,7 +31,7 @@ private:
 
     void startGame();
     void addFirstBegin();
-    void goHomeAfterDownloadDialog();
+    void downloadFirstSong(int id, const std::function<void()>& play);
 
     std::deque<std::function<void()>> loadSteps_;
     // In halves of a per cent.

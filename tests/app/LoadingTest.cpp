@@ -2,8 +2,10 @@
 
 #include "app/ui/Kit.h"
 #include "data/GameData.h"
+#include "home/HomeScene.h"
 #include "platform/JavaCallbacks.h"
 #include "platform/ServerSettings.h"
+#include "play/GameScene.h"
 #include "support/SongFixtures.h"
 
 namespace tunorra::test {
@@ -26,6 +28,10 @@ protected:
         std::vector<std::string> shown;
         for (const Label* label : findAll<Label>()) shown.push_back(label->getString());
         return shown;
+    }
+    template <class T>
+    bool reaches() {
+        return waitUntil([] { return dynamic_cast<T*>(runningScene()) != nullptr; });
     }
     std::vector<std::string> events() const { return javaSide.textsSentTo("listernEnvent"); }
 };
@@ -79,6 +85,28 @@ TEST_F(LoadingScreen, EachCatalogueAdvancesTheRingAndTheLastEndsTheWait) {
     EXPECT_THAT(texts(), IsSupersetOf({"loading", "2%"}));
     step();
     EXPECT_THAT(texts(), Contains("3%"));
+}
+
+TEST_F(LoadingScreen, NewPlayerGoesStraightToTheFirstSong) {
+    launch(/*online=*/false);
+    EXPECT_TRUE(reaches<GameScene>());
+    EXPECT_THAT(events(), testing::Not(Contains("enter_game_success_page_main")));
+}
+
+TEST_F(LoadingScreen, ReturningPlayerGoesHomeWithTheCatalogueOfTheLateNetworkAnswer) {
+    gameData().setIsFirstGame(false);
+    launch(/*online=*/false);
+    fromJava::onGetNetCode(R"({"country": "BR"})");
+    EXPECT_TRUE(reaches<HomeScene>());
+    EXPECT_EQ(gameData().getCurSongListName(), "musiclist_pt");
+    EXPECT_THAT(events(), Contains("enter_game_success_page_main"));
+}
+
+TEST_F(LoadingScreen, DevelopersCatalogueWinsAndWithoutSongsEvenANewPlayerGoesHome) {
+    gameData().setRecordIpListIndex(5);
+    launch(/*online=*/false);
+    EXPECT_TRUE(reaches<HomeScene>());
+    EXPECT_EQ(gameData().getCurSongListName(), "no start");
 }
 
 } // namespace

@@ -1,0 +1,57 @@
+#include "app/Loading.h"
+#include "data/GameData.h"
+#include "data/MusicDataCtrl.h"
+#include "data/MusicListData.h"
+#include "engine/scene/Director.h"
+#include "home/DownLoadLayers.h"
+#include "home/HomeScene.h"
+#include "platform/EquipmentCtrl.h"
+
+namespace tunorra {
+namespace {
+
+// The catalogue's first row is a section header.
+constexpr size_t kFirstSongRow = 1;
+
+void openHome() { director().replaceScene(make<HomeScene>()); }
+
+} // namespace
+
+void Loading::startGame() {
+    if (gameData().getIsFirstGame()) {
+        EquipmentCtrl::getInstance().setIsfirstLoad(true);
+        EquipmentCtrl::getInstance().setGameIsPlay(true);
+        addFirstBegin();
+    } else {
+        gameData().trck_event_string("enter_game_success", "page", "main");
+        openHome();
+    }
+}
+
+void Loading::addFirstBegin() {
+    const auto& catalogue = MusicListData::getInstance().getMusicList();
+    if (catalogue.size() <= kFirstSongRow) {
+        openHome();
+        return;
+    }
+    const int id = catalogue[kFirstSongRow].getID();
+    gameData().setIsStartIndex(catalogue[kFirstSongRow].getIndex());
+    const auto play = [id] { MusicDataCtrl::getInstance().startGame(id, /*withScene=*/true, /*isFirstGame=*/true); };
+    if (gameData().getSongLoadType(id, /*preview=*/false)) {
+        play();
+    } else {
+        downloadFirstSong(id, play);
+    }
+}
+
+void Loading::downloadFirstSong(int id, const std::function<void()>& play) {
+    // The dialog stays up after a failure, so that the player can read about it.
+    const auto goHomeOnceClosed = [this] {
+        if (getChildByName("downLoad0")) return;
+        timers().cancelAll();
+        openHome();
+    };
+    DownLoadLayers::open(id, play, [this, goHomeOnceClosed] { timers().everyFrame("leave", goHomeOnceClosed); });
+}
+
+} // namespace tunorra

@@ -47,7 +47,7 @@ void Loading::addFirstBegin() {
 void Loading::downloadFirstSong(int id, const std::function<void()>& play) {
     // The dialog stays up after a failure, so that the player can read about it.
     const auto goHomeOnceClosed = [this] {
-        if (getChildByName("downLoad0")) return;
+        if (getChildByName(DownLoadLayers::kName)) return;
         timers().cancelAll();
         openHome();
     };

@@ -2,6 +2,7 @@
 
 #include "app/ui/Kit.h"
 #include "data/GameData.h"
+#include "home/DownLoadLayers.h"
 #include "home/HomeScene.h"
 #include "platform/JavaCallbacks.h"
 #include "platform/ServerSettings.h"
@@ -107,6 +108,33 @@ TEST_F(LoadingScreen, DevelopersCatalogueWinsAndWithoutSongsEvenANewPlayerGoesHo
     launch(/*online=*/false);
     EXPECT_TRUE(reaches<HomeScene>());
     EXPECT_EQ(gameData().getCurSongListName(), "no start");
+}
+
+class FirstSongDownload : public LoadingScreen {
+protected:
+    void SetUp() override {
+        auto rows = plainCatalogue(3);
+        for (SongRow& row : rows) row.audio = LoadType::Downloaded;
+        installCatalogue(*this, rows);
+        installBeatmap(*this, rows[1].id, repeated("c[L],", 20));
+        launch(/*online=*/false);
+        ASSERT_TRUE(waitUntil([&] { return !net.downloads.empty(); }));
+    }
+};
+
+TEST_F(FirstSongDownload, StartsTheSongWhenItArrives) {
+    net.finishDownload("audio");
+    EXPECT_TRUE(reaches<GameScene>());
+}
+
+TEST_F(FirstSongDownload, FailureIsShownUntilThePlayerLeavesForHome) {
+    while (!net.downloads.empty()) {
+        net.finishDownload(std::nullopt);
+        wait(1);
+    }
+    ASSERT_TRUE(findFirst<DownLoadLayers>());
+    tap(findFirst<CSprite>());
+    EXPECT_TRUE(reaches<HomeScene>());
 }
 
 } // namespace

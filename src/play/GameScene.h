@@ -25,7 +25,6 @@ public:
 
     // Before the scene is shown.
     void setIsFirstGame(bool first) { isFirstGame_ = first; }
-    bool getIsFirstGame() const { return isFirstGame_; }
 
 private:
     // From the back to the front.

@@ -54,7 +54,7 @@ void ShowLayer::blink(ShowRow& missed) {
                                           : missed.getPositionY() + kRise * unit_.height);
 
     const auto turn = [&missed](bool on) {
-        return sequence(delay(0.15f), call([&missed, on] { missed.setVisible(on); }));
+        return sequence(delay(0.15f), call([&missed, on] { setChildrenOpacity(&missed, on ? kOpaque : 0); }));
     };
     missed.run(sequence(delay(0.25f), turn(false), turn(true), turn(false), turn(staysShown)));
 }

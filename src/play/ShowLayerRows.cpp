@@ -27,7 +27,6 @@ void ShowLayer::createStartNode() {
     gameData().setNodePosX(column);
     addStartRow(column);
     nextRowPosition_ = lineHeight_;
-    gameData().setIsResetMusic(true);
 }
 
 void ShowLayer::addStartRow(int column) {

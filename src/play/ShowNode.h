@@ -22,7 +22,6 @@ public:
 
     bool init() override;
 
-    NODE_TYPE getNodeType() const { return type_; }
     float getTilesCount() const { return tilesCount_; }
     int getColIndex() const { return column_; }
     void setColIndex(int column) { column_ = column; }

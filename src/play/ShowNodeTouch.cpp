@@ -93,7 +93,6 @@ void ShowNode::playNote(float localY) {
 }
 
 void ShowNode::playStart() {
-    gameData().setIsResetMusic(true);
     dim();
     playClick();
     trackStartTap();

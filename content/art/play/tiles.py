@@ -3,7 +3,7 @@
 from art.palette import GOLD, WHITE
 from art.play.canvas import drawing, scene_jobs
 from art.play.looks import BLUE, CALM, HEIGHT, INSET, LONG_LOOKS, RADIUS, SINGLE_LOOKS, TRANSITION, WIDTH
-from art.shapes import alpha, circle, clip, coin, glow, haze, line, linear, path, rect, sparkle, star
+from art.shapes import alpha, circle, clip, glow, haze, line, linear, path, rect, sparkle, star
 
 MIDDLE = WIDTH // 2
 # An open end runs this far out of its picture, so that neither corner nor rim shows at a joint.
@@ -82,12 +82,11 @@ def long_pieces(series, look):
 
 
 def coin_carrier():
-    """Its coin is small enough to stay behind the icon that covers it, however the tile is stretched."""
+    """The coin is a sprite of its own, so that it stays round however the tile is stretched."""
     glass = outline(0, HEIGHT, 4, fill=(alpha(GOLD[1], 0.06), alpha(GOLD[1], 0.42)))
     rim = glow(3, outline(0, HEIGHT, 4, fill="none", stroke=(alpha(GOLD[1], 0.35), GOLD[0]), stroke_width=3))
     glints = (sparkle(x, y, size, GOLD[0]) for x, y, size in ((44, 66, 26), (132, 44, 14), (138, 256, 22), (52, 272, 12)))
-    return drawing(WIDTH, HEIGHT, glass, haze(MIDDLE, HEIGHT / 2, 90, 140, GOLD[0], 0.8), rim, *glints,
-                   coin(MIDDLE, HEIGHT / 2, 84))
+    return drawing(WIDTH, HEIGHT, glass, haze(MIDDLE, HEIGHT / 2, 90, 140, GOLD[0], 0.8), rim, *glints)
 
 
 def jobs():

@@ -6,8 +6,8 @@
 #include "home/ListMusicLayers.h"
 // RESULTS #include "home/RecommendSongLayers.h"
 // RESULTS #include "home/ThreeSongLayers.h"
-// STORE #include "store/BoxLayers.h"
-// STORE #include "store/EvaluationLayers.h"
+#include "store/BoxLayers.h"
+#include "store/EvaluationLayers.h"
 
 namespace tunorra {
 namespace {
@@ -65,7 +65,7 @@ bool HomeScene::showBoxIdel() {
     const MusicRecordTemplate* header = sectionWithBoxDue();
     if (!header) return false;
     MusicDataCtrl::getInstance().saveIsOpenType(header->getID(), true);
-    // STORE place(this, make<BoxLayers>(), {.z = zorder::kDialog, .name = "mBoxLayers"});
+    place(this, make<BoxLayers>(), {.z = zorder::kDialog, .name = "mBoxLayers"});
     postNotification(notice::kBoxOpened, IntRef(header->getID()));
     return true;
 }
@@ -74,9 +74,9 @@ void HomeScene::showPingFen() {
     GameData& data = gameData();
     const bool hasPlayedEnough = data.getStarCount() >= 1 || data.getPlayGameCount() >= 2;
     if (!hasPlayedEnough || data.getCurDayOpenCount() >= kRatingPromptsADay || data.getIsHaveShwoPFLyaer()) return;
-    // STORE const auto rating = make<EvaluationLayers>();
-    // STORE rating->setFinishCallback([prompt = rating.get()] { prompt->removeFromParent(); });
-    // STORE place(this, rating, {.z = zorder::kEntryRating, .name = "mEvaluationLayerscur"});
+    const auto rating = make<EvaluationLayers>();
+    rating->setFinishCallback([prompt = rating.get()] { prompt->removeFromParent(); });
+    place(this, rating, {.z = zorder::kEntryRating, .name = "mEvaluationLayerscur"});
     data.setCurDayOpenCount(data.getCurDayOpenCount() + 1);
 }
 

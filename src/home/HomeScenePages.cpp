@@ -8,10 +8,10 @@
 #include "data/MusicDataCtrl.h"
 #include "home/ListMusicLayers.h"
 #include "home/TabStrip.h"
-// STORE #include "store/EvaluationLayers.h"
-// STORE #include "store/ListLanguageLayers.h"
-// STORE #include "store/ListSettingLayers.h"
-// STORE #include "store/ListStoreLayers.h"
+#include "store/EvaluationLayers.h"
+#include "store/ListLanguageLayers.h"
+#include "store/ListSettingLayers.h"
+#include "store/ListStoreLayers.h"
 
 namespace tunorra {
 namespace {
@@ -100,18 +100,18 @@ void HomeScene::buildStorePage() {
     strip->addTab(kThemesTab)->setPositionX(0.7f * width());
     strip->setTouchEnabled(false);
     showTabs(strip, 140);
-    // STORE if (!storePage_) storePage_ = place(this, make<ListStoreLayers>(), {.z = zorder::kHomePage, .name =
-    // "mListStoresLayers"});
+    if (!storePage_)
+        storePage_ = place(this, make<ListStoreLayers>(), {.z = zorder::kHomePage, .name = "mListStoresLayers"});
 }
 
 void HomeScene::buildSettingsPage() {
     currentTab_ = 0;
     if (tabLine_) tabLine_->setVisible(false);
     if (settingsPage_) return;
-    // STORE const auto settings = make<ListSettingLayers>();
-    // STORE settings->setLanguageCallback([this] { clickLanguageCallBack(); });
-    // STORE settings->setHpCallback([this] { clickHpCallBack(); });
-    // STORE settingsPage_ = place(this, settings, {.z = zorder::kHomePage, .name = "mListSettingLayers"});
+    const auto settings = make<ListSettingLayers>();
+    settings->setLanguageCallback([this] { clickLanguageCallBack(); });
+    settings->setHpCallback([this] { clickHpCallBack(); });
+    settingsPage_ = place(this, settings, {.z = zorder::kHomePage, .name = "mListSettingLayers"});
 }
 
 // `depth`: from the top of the window to the bottom of the strip.
@@ -174,9 +174,9 @@ void HomeScene::selectSection(int tag) {
 
 void HomeScene::clickLanguageCallBack() {
     if (!languageList_) {
-        // STORE const auto languages = make<ListLanguageLayers>();
-        // STORE languages->setCloseCallBack([this] { clickPageCloseCallBack(); });
-        // STORE languageList_ = place(this, languages, {.z = zorder::kLanguageList, .name = "mListSettingLayers"});
+        const auto languages = make<ListLanguageLayers>();
+        languages->setCloseCallBack([this] { clickPageCloseCallBack(); });
+        languageList_ = place(this, languages, {.z = zorder::kLanguageList, .name = "mListSettingLayers"});
     }
     settingsPage_->setVisible(false);
     bottomBar_->setVisible(false);
@@ -184,9 +184,9 @@ void HomeScene::clickLanguageCallBack() {
 
 void HomeScene::clickHpCallBack() {
     if (settingsRating_) return;
-    // STORE const auto rating = make<EvaluationLayers>();
-    // STORE rating->setFinishCallback([this] { clickPageCloseCallBack(); });
-    // STORE settingsRating_ = place(this, rating, {.z = zorder::kSettingsRating, .name = "mEvaluationLayers"});
+    const auto rating = make<EvaluationLayers>();
+    rating->setFinishCallback([this] { clickPageCloseCallBack(); });
+    settingsRating_ = place(this, rating, {.z = zorder::kSettingsRating, .name = "mEvaluationLayers"});
 }
 
 void HomeScene::clickPageCloseCallBack() {

@@ -4,6 +4,9 @@
 #include "app/ui/PromptNode.h"
 #include "home/ListMusicSelectItem.h"
 #include "home/TabStrip.h"
+#include "store/LanguageItemNode.h"
+#include "store/ListLanguageLayers.h"
+#include "store/SettingItem.h"
 #include "support/Game.h"
 
 namespace tunorra::test {
@@ -160,6 +163,27 @@ TEST_F(Home, TheThemesTabOnlySaysThatItIsNotAvailable) {
     tap("mSkinBtn");
     EXPECT_NE(findFirst<PromptNode>(), nullptr);
     EXPECT_EQ(selectedTab(), "mShopping");
+}
+
+TEST_F(Home, TheLanguageListHidesThePageAndTheBarUntilItCloses) {
+    openHome();
+    tap("set");
+    wait(0.5f);
+    tap(findAll<SettingItem>().at(2));
+    wait(0.5f);
+    auto* languages = findFirst<ListLanguageLayers>();
+    ASSERT_NE(languages, nullptr);
+    EXPECT_FALSE(findFirst<SettingItem>()->isShown());
+    tap("home");
+    EXPECT_EQ(find("mListLayers"), nullptr);
+
+    tap(findAll<LanguageItemNode>().at(1));
+    tap(find("btn/closeBtn.png", languages));
+    EXPECT_EQ(findFirst<ListLanguageLayers>(), nullptr);
+    EXPECT_TRUE(findFirst<SettingItem>()->isShown());
+    tap("home");
+    EXPECT_EQ(find<Label>("showTxt")->getString(), "Populares");
+    EXPECT_EQ(find<Label>("mPlayADBtnTxt")->getString(), "Jugar");
 }
 
 TEST_F(Home, TheStoreHasARedDotWhileFreeCoinsAreLeft) {

@@ -44,6 +44,7 @@ public:
     RemmendType getRemmendType() const { return remmendType_; }
     int getBgIndex() const { return bgIndex_; }
     int getIconIndex() const { return iconIndex_; }
+    std::string getCoverPicture() const { return "songIcon/" + std::to_string(iconIndex_) + ".png"; }
     // The price.
     int getUseCurrency() const { return useCurrency_; }
     // Of the full song's audio; may be empty.

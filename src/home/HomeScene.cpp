@@ -78,8 +78,7 @@ HomeScene::HomeScene()
     observe(notice::kHomeSkin, [this](const Ref*) { updateHomeUiImg(); });
     observe(notice::kHomeTopTag, [this](const Ref* payload) { updataTopBtnTag(IntRef::valueOr(payload, 0)); });
     observe(notice::kPreviewHandOver, [this](const Ref* payload) {
-        // An offer also closes when the whole scene is left, and then there is no list to hand over to.
-        if (payload && isRunning()) SongPreview::getInstance().palyNormelShiting(IntRef::valueOr(payload, 0));
+        if (payload) SongPreview::getInstance().palyNormelShiting(IntRef::valueOr(payload, 0));
     });
 }
 
@@ -92,7 +91,7 @@ void HomeScene::onEnter() {
 void HomeScene::onExit() {
     CSceneEx::onExit();
     // A preview that stayed current would play on, and start again whenever the app returns to the foreground.
-    SongPreview::getInstance().stop();
+    SongPreview::stop();
     rememberStripOffset();
     gameData().setLastHomeData(page_, skin_, currentTab_, homeTab_, songTab_, static_cast<float>(stripOffset_));
 }

@@ -3,9 +3,8 @@
 #include "app/ui/Kit.h"
 #include "data/GameData.h"
 #include "data/MusicDataCtrl.h"
-#include "home/ListMusicLayers.h"
-// RESULTS #include "home/RecommendSongLayers.h"
-// RESULTS #include "home/ThreeSongLayers.h"
+#include "home/RecommendSongLayers.h"
+#include "home/ThreeSongLayers.h"
 #include "store/BoxLayers.h"
 #include "store/EvaluationLayers.h"
 
@@ -42,21 +41,20 @@ void HomeScene::createSecondLayer() {
 }
 
 void HomeScene::offerDailyGift() {
-    // RESULTS const auto gift = make<ThreeSongLayers>();
-    // RESULTS gift->setCloseCallback([this] {
-    // RESULTS     showBoxIdel();
-    // RESULTS     createReddian(page::kSong);
-    // RESULTS     if (list_) list_->refreshRows();
-    // RESULTS });
-    // RESULTS gift->setFileCallback([this] { showBoxIdel(); });
-    // RESULTS place(this, gift, {.z = zorder::kDialog, .name = "mThreeSongLayers"});
+    const auto gift = make<ThreeSongLayers>();
+    gift->setCloseCallback([this] {
+        showBoxIdel();
+        createReddian(page::kSong);
+    });
+    gift->setFileCallback([this] { showBoxIdel(); });
+    place(this, gift, {.z = zorder::kDialog, .name = "mThreeSongLayers"});
     gameData().setCurDayPlaySongCount(1);
 }
 
 void HomeScene::offerRecommendedSong() {
-    // RESULTS const auto offer = make<RecommendSongLayers>(-1, false);
-    // RESULTS offer->setCloseCallback([this] { showBoxIdel(); });
-    // RESULTS place(this, offer, {.z = zorder::kDialog, .name = "mHomeRecommendSong"});
+    const auto offer = make<RecommendSongLayers>(-1, false);
+    offer->setCloseCallback([this] { showBoxIdel(); });
+    place(this, offer, {.z = zorder::kDialog, .name = "mHomeRecommendSong"});
     gameData().setCurDayPlaySongCount(1);
     gameData().setCurDayOpenRecomondCount(gameData().getCurDayOpenRecomondCount() + 1);
 }

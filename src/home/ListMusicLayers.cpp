@@ -61,8 +61,6 @@ void ListMusicLayers::setOpacity(int opacity) {
     setChildrenOpacity(this, opacity);
 }
 
-void ListMusicLayers::refreshRows() { table_->refreshTable(); }
-
 TableView* ListMusicLayers::view() const { return table_->getTableView(); }
 
 void ListMusicLayers::slideIn() {
@@ -92,6 +90,8 @@ void ListMusicLayers::placeRecords() {
     for (MusicRecordTemplate& record : MusicDataCtrl::getInstance().getRecords()) {
         if (!isListed(record, type_)) continue;
         records_.push_back(&record);
+        // Decoded now, since decoding it as its row scrolls in would hold that frame up.
+        if (!isHeader(&record)) findSpriteFrame(record.getCoverPicture());
         record.setCurItemPosY(bottom += rowHeight(&record));
         record.setSerialNumber(static_cast<int>(records_.size()));
     }

@@ -21,8 +21,6 @@ public:
     void setOpacity(int opacity) override;
 
     LIST_MUSIC_TYPE getViewListType() const { return type_; }
-    // Shows what has happened to the songs in sight, without moving.
-    void refreshRows();
 
 private:
     TableView* view() const;

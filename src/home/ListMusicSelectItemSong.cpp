@@ -20,10 +20,6 @@ constexpr Vec2 kRightEdge = kRowBgSize.at(1, 0.5f);
 constexpr float kNameRoom = 440;
 constexpr float kAuthorRoom = 400;
 
-std::string coverPicture(const MusicRecordTemplate& song) {
-    return fmt::format("songIcon/{}.png", song.getIconIndex());
-}
-
 // A drag that begins on it still scrolls the list.
 Handle<CSprite> listButton(std::string_view picture, ClickCallback callback) {
     auto button = CreateCbSprite(picture, std::move(callback));
@@ -67,7 +63,7 @@ void ListMusicSelectItem::buildSongRow() {
 }
 
 void ListMusicSelectItem::buildCover() {
-    icon_ = place(songBg_, CreateSprite(coverPicture(*getRecord())),
+    icon_ = place(songBg_, CreateSprite(getRecord()->getCoverPicture()),
                   {.at = kRowBgSize.at(0, 0.5f), .anchor = anchor::kLeft, .name = "icon"});
     CSprite* button =
         place(icon_, listButton(kPreviewButton, [this] { clickIconPlaySongBtn(); }), {.at = centre(icon_), .z = 1});
@@ -117,7 +113,7 @@ void ListMusicSelectItem::buildPlayButtons() {
 
 void ListMusicSelectItem::showSong() {
     const MusicRecordTemplate& song = *getRecord();
-    setPictureKeepingSize(icon_, coverPicture(song));
+    setPictureKeepingSize(icon_, song.getCoverPicture());
     nameLabel_->setString(song.getSongName());
     nameLabel_->shrinkToWidth(kNameRoom);
     authorLabel_->setString(song.getAuthorName());

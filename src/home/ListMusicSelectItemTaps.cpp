@@ -7,6 +7,7 @@
 #include "data/GameData.h"
 #include "data/MusicDataCtrl.h"
 #include "home/SongPreview.h"
+#include "home/StartSong.h"
 #include "platform/FireBaseCtrl.h"
 
 namespace tunorra {
@@ -38,10 +39,8 @@ void trackEventListStart(const MusicRecordTemplate& song) {
 
 // Unlocked first, so that what was paid is not lost with a download that fails.
 void startGame(MusicRecordTemplate& song) {
-    MusicDataCtrl::getInstance().saveUnlockType(song.getID(), kUnlocked);
-    postNotification(notice::kSongChanged, IntRef(song.getID()));
-    gameData().setIsStartIndex(song.getIndex()); // START
-    MusicDataCtrl::getInstance().startGame(song.getID());
+    unlockSong(song);
+    startSong(song);
 }
 
 void unlockByVideo(MusicRecordTemplate& song, const std::string& placement) {

@@ -1,7 +1,5 @@
 #include "home/SongDisc.h"
 
-#include <fmt/format.h>
-
 #include "app/ui/AtcionNode.h"
 #include "app/ui/Kit.h"
 #include "data/MusicTemplate.h"
@@ -11,8 +9,7 @@ namespace tunorra {
 SongDisc::SongDisc(const MusicTemplate& song, const SongDiscLook& look) {
     setPicture(this, look.picture);
     const Vec2 middle = centre(this);
-    const Node* cover = place(this, CreateSprite(fmt::format("songIcon/{}.png", song.getIconIndex())),
-                              {.at = middle, .scale = look.coverScale});
+    const Node* cover = place(this, CreateSprite(song.getCoverPicture()), {.at = middle, .scale = look.coverScale});
     equaliser_ = place(this, make<AtcionNode>(cover->getContentSize()),
                        {.at = middle, .scale = look.equaliserScale, .name = "musicAtc", .visible = false});
     equaliser_->setBgVisble(0);

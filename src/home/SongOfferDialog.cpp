@@ -6,6 +6,7 @@
 #include "data/GameData.h"
 #include "data/MusicDataCtrl.h"
 #include "data/SongFiles.h"
+#include "home/SongPreview.h"
 #include "platform/HttpHelper.h"
 #include "platform/RunCallback.h"
 
@@ -19,18 +20,11 @@ void playPreview(MusicRecordTemplate& song) {
     song.setCurIsPlaying(true);
 }
 
-void stopPreview() {
-    gameData().setCurIsPlayRecord(nullptr);
-    MusicCtrl::getInstance().stopMusic();
-}
-
 void handPreviewToList() {
-    stopPreview();
+    SongPreview::stop();
     MusicDataCtrl& songs = MusicDataCtrl::getInstance();
     MusicRecordTemplate* song = songs.getCurPlayMusic() ? songs.getCurPlayMusic() : songs.getFallbackRecord();
     if (!song) return;
-    // The list would take a song that is marked as playing for one to be stopped.
-    song->setCurIsPlaying(false);
     gameData().setCurIsPlayRecord(song);
     songs.setCurPlayMusic(nullptr);
     postNotification(notice::kPreviewHandOver, IntRef(song->getID()));
@@ -81,7 +75,7 @@ void SongOfferDialog::showSongName(CLabelTTF* label, const MusicRecordTemplate& 
 }
 
 void SongOfferDialog::startPreview(MusicRecordTemplate& song) {
-    stopPreview();
+    SongPreview::stop();
     song.setCurIsPlaying(false);
     gameData().setCurIsPlayRecord(&song);
     if (gameData().getSongLoadType(song.getID(), /*preview=*/true)) return playPreview(song);

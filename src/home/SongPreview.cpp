@@ -56,7 +56,7 @@ void SongPreview::palyNormelShiting(int songId) {
         if (song) postMessage(MessageCode::NoNetwork);
         return;
     }
-    song->getCurIsPlaying() && isStored(*song) ? stop() : start(*song);
+    start(*song);
     songs.setCurPlayMusic(nullptr);
     announceChange();
 }

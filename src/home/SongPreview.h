@@ -20,7 +20,7 @@ public:
     void toggle(MusicRecordTemplate& song, bool inHomeList);
     // An offer has closed, and has made this song the current one in place of its own.
     void palyNormelShiting(int songId);
-    void stop();
+    static void stop();
 
 private:
     void start(MusicRecordTemplate& song);

@@ -88,7 +88,7 @@ void GameOverScene::addSongInfo() {
     constexpr float kTextRoom = 220;
     const Vec2 middle = within(panel_, 0.15f, 0.5f) + Vec2{20, 0};
     const Vec2 cover = middle + Vec2{0, 48};
-    place(panel_, CreateSprite(fmt::format("songIcon/{}.png", current_->getIconIndex())), {.at = cover});
+    place(panel_, CreateSprite(current_->getCoverPicture()), {.at = cover});
     place(panel_, CreateSprite("layers/iconMask.png"), {.at = cover});
     place(panel_, plainLabel(createNewStr(getLocalString(current_->getSongName()), 230, 38), 30),
           {.at = middle - Vec2{0, 65}, .name = "songName"})

@@ -182,6 +182,20 @@ TEST_F(SongRows, AVideoUnlocksTheSongItWasAskedForWhateverBecameOfTheRow) {
     EXPECT_EQ(startedSong(), kCanonFor100Coins);
 }
 
+TEST_F(SongRows, WhatWasPaidForStaysUnlockedWhenItsDownloadFails) {
+    installCatalogue(*this, {{.id = 7, .unlock = UnLockType::Coins, .price = 100, .audio = LoadType::Downloaded}});
+    giveCoins(250);
+    openHome();
+    tapInRow(7, Row::kPriceButton);
+    wait(0.5f);
+    tap("btn/backBtn3.png");
+    EXPECT_TRUE(shows(rowOf(7), "btn/startBtn2.png"));
+    tapInRow(7, Row::kPlayButton);
+    EXPECT_NE(find("downLoad0"), nullptr);
+    EXPECT_EQ(wallet().coins, 150);
+    EXPECT_EQ(startedSong(), 0);
+}
+
 TEST_F(SongRows, ADragThatBeginsOnAButtonOnlyScrolls) {
     openHome();
     const Vec2 button = centreOf(find(Row::kPlayButton, rowOf(kMinuet)));
@@ -246,10 +260,11 @@ TEST_F(Previews, AnOfferHandsOverOnceWhetherTwoRowsShowTheSongOrNone) {
     EXPECT_TRUE(hears(kMinuet));
 }
 
-TEST_F(Previews, NoneOutlastsTheScene) {
+TEST_F(Previews, NonePlaysOnIntoTheGame) {
     tapCover(kFetched);
     tapCover(kOde);
-    showEmptyScene();
+    tapInRow(kMinuet, Row::kPlayButton);
+    ASSERT_EQ(startedSong(), kMinuet);
     net.finishDownload("audio");
     spendInBackground(1);
     EXPECT_EQ(sound.state, State::Stopped);

@@ -16,9 +16,17 @@ namespace {
 constexpr Size kRowBgSize{680, 146};
 constexpr Vec2 kMiddle = kRowBgSize.centre();
 constexpr Vec2 kRightEdge = kRowBgSize.at(1, 0.5f);
-// From the cover to the new or hot tag, and to the price button.
+// A longer text shrinks, to keep clear of the new or hot tag and of the buttons.
 constexpr float kNameRoom = 440;
 constexpr float kAuthorRoom = 400;
+
+// Never null, so that a row whose background is missing still works.
+Handle<Sprite> rowBackground(std::string_view picture) {
+    Handle<Sprite> background = CreateScale9Sprite(picture);
+    if (!background) background = make<Sprite>();
+    background->setContentSize(kRowBgSize);
+    return background;
+}
 
 // A drag that begins on it still scrolls the list.
 Handle<CSprite> listButton(std::string_view picture, ClickCallback callback) {
@@ -42,10 +50,8 @@ Action sweepAcross(const Node* button, const Node* sweep) {
 } // namespace
 
 void ListMusicSelectItem::buildSongRow() {
-    songBg_ =
-        place(this, CreateScale9Sprite("homeScene/viewListBg.png", kRowBgSize), {.at = centre(this), .name = "mBg"});
-    if (!songBg_) return;
-    switchBg_ = place(songBg_, CreateScale9Sprite("homeScene/viewSwitchBg.png", kRowBgSize),
+    songBg_ = place(this, rowBackground("homeScene/viewListBg.png"), {.at = centre(this), .name = "mBg"});
+    switchBg_ = place(songBg_, rowBackground("homeScene/viewSwitchBg.png"),
                       {.at = kRightEdge, .z = 1, .anchor = anchor::kRight, .name = "mSwitchBg"});
     place(songBg_, CreateSprite("homeScene/viewListLine.png"),
           {.at = kRowBgSize.at(1, 1), .anchor = anchor::kTopRight, .opacity = 0, .name = "mBgDiLine"});

@@ -9,6 +9,8 @@ namespace tunorra {
 namespace {
 
 constexpr float kTabHeight = 65;
+// A wider pill would touch the window's edge on a first tab.
+constexpr float kWidestPillPadding = 40;
 constexpr std::string_view kPictureName = "picture";
 constexpr std::string_view kTextName = "showTxt";
 
@@ -28,7 +30,8 @@ CSprite* TabStrip::addTab(const Tab& tab) {
     // A tab follows the finger that drags the strip, so only the distance tells that drag from a tap.
     button->setIsSwallowTouch(false);
     button->setIsSwallowVertical(false);
-    place(button, CreateScale9Sprite(look_.picture, size), {.at = centre(button), .name = kPictureName});
+    const Size pill{label->width() + std::min(look_.padding, kWidestPillPadding), kTabHeight};
+    place(button, CreateScale9Sprite(look_.picture, pill), {.at = centre(button), .name = kPictureName});
     place(button, label, {.at = centre(button), .name = kTextName});
     return button;
 }

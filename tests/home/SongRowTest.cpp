@@ -196,6 +196,15 @@ TEST_F(SongRows, WhatWasPaidForStaysUnlockedWhenItsDownloadFails) {
     EXPECT_EQ(startedSong(), 0);
 }
 
+TEST_F(SongRows, ARowWithoutItsPicturesStillPlays) {
+    for (const auto* picture : {"homeScene/viewListBg.png", "homeScene/viewSwitchBg.png", "homeScene/hotTag.png"}) {
+        replaceAsset(picture, std::nullopt);
+    }
+    openHome();
+    tapInRow(kOde, Row::kPlayButton);
+    EXPECT_EQ(startedSong(), kOde);
+}
+
 TEST_F(SongRows, ADragThatBeginsOnAButtonOnlyScrolls) {
     openHome();
     const Vec2 button = centreOf(find(Row::kPlayButton, rowOf(kMinuet)));

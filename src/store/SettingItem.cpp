@@ -1,5 +1,7 @@
 #include "store/SettingItem.h"
 
+#include <fmt/format.h>
+
 #include "app/ui/Kit.h"
 #include "data/GameData.h"
 
@@ -16,7 +18,7 @@ SettingItem::SettingItem(SETTING_ITEM_TYPE type, const Handle<CLabelTTF>& title,
     setIsSwallowTouch(false);
     setOpacity(0);
     place(this, CreateSprite("layers/setLine.png"), {.at = {width() - 2, 0}, .z = -1, .anchor = anchor::kRight});
-    place(this, CreateSprite("btnIcon/icon" + std::to_string(static_cast<int>(type)) + ".png"),
+    place(this, CreateSprite(fmt::format("btnIcon/icon{}.png", static_cast<int>(type))),
           {.at = within(this, 0.02f, 0.5f), .z = 1, .anchor = anchor::kLeft});
     place(this, title, {.at = within(this, 0.2f, 0.5f), .anchor = anchor::kLeft});
     if (const auto picture = widgetPicture(); !picture.empty()) {

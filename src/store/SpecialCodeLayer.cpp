@@ -1,5 +1,7 @@
 #include "store/SpecialCodeLayer.h"
 
+#include <fmt/format.h>
+
 #include "app/MoreLangueCtrl.h"
 #include "app/ui/Kit.h"
 #include "data/ChannelCtrl.h"
@@ -29,8 +31,7 @@ Handle<CSprite> panelButton(std::string_view text, ClickCallback onClick) {
 }
 
 std::string sectionText(int section) {
-    return "scene::" + std::to_string(section) + "_" +
-           std::to_string(MusicDataCtrl::getInstance().getCurSceneStarGetCount(section));
+    return fmt::format("scene::{}_{}", section, MusicDataCtrl::getInstance().getCurSceneStarGetCount(section));
 }
 
 // Each axis on its own, so that the node slides along an edge of the window.
@@ -131,7 +132,7 @@ void SpecialCodeLayer::addAdvertisementButtons() {
     });
     const auto addRevenue = [this](float dollars) {
         gameData().setMaxAddVlue(gameData().getMaxAddVlue() + dollars);
-        info_->setString("MaxAddVlue::  " + std::to_string(gameData().getMaxAddVlue()));
+        info_->setString(fmt::format("MaxAddVlue::  {:f}", gameData().getMaxAddVlue()));
     };
     addButton(cell(kLeft, 950), "+ 0.5f", "addAdVlueBtn", [addRevenue] { addRevenue(0.5f); });
     addButton(cell(kRight, 950), "- 0.5f", "deleteAdVlueBtn", [addRevenue] { addRevenue(-0.5f); });
@@ -182,9 +183,7 @@ void SpecialCodeLayer::nextCatalogue() {
     info_->setString(GameData::getIpListByIndex(next));
 }
 
-void SpecialCodeLayer::report(std::string_view name, bool on) {
-    info_->setString(std::string(name) + (on ? ":: true" : ":: false"));
-}
+void SpecialCodeLayer::report(std::string_view name, bool on) { info_->setString(fmt::format("{}:: {}", name, on)); }
 
 // Clears the panel away but for one button, with which to try the screen beneath in every language.
 void SpecialCodeLayer::createLanguageBtn() {

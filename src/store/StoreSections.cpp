@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include <fmt/format.h>
+
 #include "app/ui/Advertisements.h"
 #include "app/ui/Kit.h"
 #include "app/ui/PromptNode.h"
@@ -109,10 +111,9 @@ Vec2 OfferSection::inColumn(int offer, float heightShare) const {
     return within(row_, 0.165f + 0.335f * static_cast<float>(offer - 1), heightShare);
 }
 
-void OfferSection::addCard(int offer, std::string_view heapPrefix) {
+void OfferSection::addCard(int offer, std::string_view heap) {
     place(row_, stretchedPicture(kCardPicture, {216, 294}), {.at = inColumn(offer, 0.5f), .z = -1});
-    place(row_, CreateSprite(std::string(heapPrefix) + std::to_string(offer) + ".png"),
-          {.at = inColumn(offer, kHeapLine)});
+    place(row_, CreateSprite(fmt::format("layers/{}_{}.png", heap, offer)), {.at = inColumn(offer, kHeapLine)});
 }
 
 CSprite* OfferSection::addButton(int offer, std::string_view picture, Vec2 at) {
@@ -130,7 +131,7 @@ Vec2 OfferSection::rewardStart(int offer) const {
 
 bool FreeGetDiamondByAd::init() {
     for (int offer = 1; offer <= kOffersInARow; ++offer) {
-        addCard(offer, "layers/diamond_");
+        addCard(offer, "diamond");
         place(row(), boldPlainLabel("x" + std::to_string(kVideoOffers[offer - 1].diamonds), 32),
               {.at = inColumn(offer, 0.53f) + Vec2{50, -20}, .name = "mDiamond"});
         addVideoCaption(addButton(offer, "btn/startBtn3.png", inColumn(offer, 0.3f) - Vec2{0, 15}), "mGettxt", 8);
@@ -157,14 +158,14 @@ void FreeGetDiamondByAd::onVideoWatched(int offer) {
 }
 
 void FreeGetDiamondByAd::showCount(int offer) {
-    counters_[offer - 1]->setString("(" + std::to_string(gameData().getFreeGetDianmondByAdCount(offer)) + "/" +
-                                    std::to_string(kVideoOffers[offer - 1].dailyLimit) + ")");
+    counters_[offer - 1]->setString(
+        fmt::format("({}/{})", gameData().getFreeGetDianmondByAdCount(offer), kVideoOffers[offer - 1].dailyLimit));
 }
 
 bool FreeGetCoinByDiamond::init() {
     for (int offer = 1; offer <= kOffersInARow; ++offer) {
         const auto [coins, price] = kExchangeOffers[offer - 1];
-        addCard(offer, "layers/coin_");
+        addCard(offer, "coin");
         place(row(), boldPlainLabel("X" + std::to_string(coins), 30),
               {.at = inColumn(offer, 0.53f) + Vec2{50, -35}, .name = "mCoincount"});
         Node* button = addButton(offer, "btn/startBtn1.png", inColumn(offer, 0.2f));

@@ -49,7 +49,7 @@ protected:
 
     // A point in the offer's column, at a share of the row's height.
     Vec2 inColumn(int offer, float heightShare) const;
-    void addCard(int offer, std::string_view heapPrefix);
+    void addCard(int offer, std::string_view heap);
     CSprite* addButton(int offer, std::string_view picture, Vec2 at);
     // Where the offer's reward flies from, in the window's coordinates.
     Vec2 rewardStart(int offer) const;

@@ -24,7 +24,7 @@ Handle<CSprite> panelButton(std::string_view text, ClickCallback onClick) {
     auto button = CreateButton("btn/startBtn1.png", std::move(onClick), text, 26);
     auto* label = button->getChildByName<CLabelTTF>(kLabelName);
     if (const float room = 0.9f * button->width(); label->width() > room) {
-        label->setFontSize(17);
+        label->setFontSize(19);
         label->setBox({room, 0});
     }
     return button;
@@ -191,10 +191,11 @@ void SpecialCodeLayer::createLanguageBtn() {
     auto& languages = MoreLangueCtrl::getInstance();
     CSprite* button = place(this, panelButton(languages.getCurLanguageString(), {}),
                             {.at = cell(kMiddle, 300), .name = "btnLanguage"});
-    button->setCallback(gated([button, &languages] {
+    auto* label = button->getChildByName<CLabelTTF>(kLabelName);
+    button->setCallback(gated([label, &languages] {
         const std::string_view word = languages.updateLanguageType(languages.getCurLanguageType(), false);
         languages.changeLanguage(MoreLangueCtrl::parse(word));
-        button->getChildByName<Label>(kLabelName)->setString(word);
+        label->setLocalStringKey(word);
     }));
     // In front of the button, so that it also hears the drags that begin there.
     Node* handle = addChild(make<Node>());

@@ -13,6 +13,7 @@ class DeveloperPanel : public StoreFixture {
 protected:
     DeveloperPanel() {
         auto rows = plainCatalogue(2);
+        rows[2].tiles = kTiles;
         rows.push_back({.id = kPricedSong, .unlock = UnLockType::Coins, .price = 100});
         installCatalogue(*this, rows);
     }
@@ -37,6 +38,7 @@ protected:
     }
 
     static constexpr int kPricedSong = 2000;
+    static constexpr int kTiles = 40;
 };
 
 TEST_F(DeveloperPanel, OpensOnTheEighthQuickTapOnly) {
@@ -117,7 +119,7 @@ TEST_F(DeveloperPanel, WithoutChannelsItKeepsTheSavedOne) {
 }
 
 TEST_F(DeveloperPanel, SelfPlayCarriesASongThrough) {
-    installBeatmap(*this, kFirstSongId, repeated("c[L],", 8));
+    installBeatmap(*this, kFirstSongId, repeated("c[L],", kTiles));
     open();
     press("openSelfMoveBtn");
     ScriptedPlayer{*this}.start(kFirstSongId);

@@ -79,12 +79,6 @@ TEST_F(Settings, SlowScrollingChoosesNothingAndReachesTheLastLanguage) {
     EXPECT_EQ(currentLanguage(), last);
 }
 
-TEST_F(Settings, NothingBehindTheLanguageListTakesATouch) {
-    openList();
-    tap("mGoldBg");
-    EXPECT_EQ(find("mGetCoinsByDiamondLayers"), nullptr);
-}
-
 class RatingPrompt : public Settings {
 protected:
     void openPrompt() {

@@ -8,6 +8,7 @@ namespace tunorra::test {
 namespace {
 
 using testing::Contains;
+using testing::ElementsAre;
 
 class StorePage : public StoreFixture {
 protected:
@@ -21,6 +22,15 @@ protected:
     void doubleTap(const Node* button) {
         tap(button);
         tap(button);
+    }
+    std::vector<int> trackedButtons() const {
+        std::vector<int> ids;
+        for (const auto& call : javaSide.callsTo("listernEnvent")) {
+            const auto& sent = call.arguments;
+            if (sent.size() > 4 && std::get<std::string>(sent[0]) == "button_click")
+                ids.push_back(std::get<int>(sent[4]));
+        }
+        return ids;
     }
     void claim(const Node* button) {
         doubleTap(button);
@@ -43,6 +53,7 @@ TEST_F(StorePage, CoinsAreFreeOnceAndThenCostAVideo) {
     claim(find("mGetAdBtn"));
     expectBalance({.coins = 300});
     EXPECT_EQ(ads.videosShown, 3);
+    EXPECT_THAT(trackedButtons(), ElementsAre(600));
 }
 
 TEST_F(StorePage, EachVideoOfferPaysUpToItsLimit) {
@@ -66,6 +77,7 @@ TEST_F(StorePage, EachVideoOfferPaysUpToItsLimit) {
     }
     expectBalance({.diamonds = 44});
     EXPECT_EQ(ads.videosShown, 7);
+    EXPECT_THAT(trackedButtons(), ElementsAre(601, 601, 601, 602, 602, 602, 603, 603, 603, 603));
 }
 
 TEST_F(StorePage, ExchangesMoveExactlyTheirAmounts) {
@@ -78,6 +90,7 @@ TEST_F(StorePage, ExchangesMoveExactlyTheirAmounts) {
     claim(exchangeOffer(2));
     claim(exchangeOffer(1));
     expectBalance({.coins = 1210, .diamonds = 9});
+    EXPECT_THAT(trackedButtons(), ElementsAre(606, 605, 604));
 
     tap(exchangeOffer(3));
     EXPECT_THAT(textsOf(find(kPromptName)), Contains("Not enough diamonds"));

@@ -100,11 +100,7 @@ void HomeScene::initView() {
     Node* background = place(this, CreateSprite(skinned("homeBg")),
                              {.at = windowCentre(), .z = zorder::kHomeBackground, .size = winSize(), .name = "HomeBg"});
     stretchOverWindow(background, 10);
-    place(this, make<TopBarLayer>(),
-          {.at = inWindow(0.5f, 1) - Vec2{0, topInset()},
-           .z = zorder::kTopBar,
-           .anchor = anchor::kTop,
-           .name = "mTopBarLayer"});
+    TopBarLayer::addTo(this, zorder::kTopBar);
     createPlistTx(background);
     createSecondLayer();
     updateHomeLayer();

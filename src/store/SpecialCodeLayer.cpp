@@ -23,10 +23,12 @@ constexpr float kLeft = 0.15f, kMiddle = 0.5f, kRight = 0.85f;
 Handle<CSprite> panelButton(std::string_view text, ClickCallback onClick) {
     auto button = CreateButton("btn/startBtn1.png", std::move(onClick), text, 26);
     auto* label = button->getChildByName<CLabelTTF>(kLabelName);
-    if (const float room = 0.9f * button->width(); label->width() > room) {
+    const float room = 0.9f * button->width();
+    if (label->width() > room && text.find(' ') != text.npos) {
         label->setFontSize(19);
         label->setBox({room, 0});
     }
+    label->shrinkToWidth(room);
     return button;
 }
 

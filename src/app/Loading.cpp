@@ -108,7 +108,6 @@ void Loading::buildScreen() {
 void Loading::loadStepsCallBack() {
     using namespace sounds;
     const auto add = [this](std::function<void()> step) { loadSteps_.push_back(std::move(step)); };
-    const auto idleFrame = [] {};
 
     add([] { AdvertisingCtrl::getInstance().initAdvertising(gameData().getIsOpenAdDebug()); });
     for (const auto music : std::array<std::string_view, 3>{"localFile/1112.mp3", "localFile/1120.mp3", kCoin}) {
@@ -120,7 +119,7 @@ void Loading::loadStepsCallBack() {
     }
     add(addParticleSheets);
     add([] { addArmatureFile("plist/holeihedaiji.ExportJson"); });
-    add(idleFrame);
+    add(preloadPlay);
     add([] { addArmatureFile("plist/dianjidoh.ExportJson"); });
     add(showLaunchAdUnlessFirstStart);
 }

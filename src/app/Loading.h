@@ -29,6 +29,7 @@ private:
     void loadFile();
     void setExcelList();
 
+    static void preloadPlay();
     void startGame();
     void addFirstBegin();
     void downloadFirstSong(int id, const std::function<void()>& play);

@@ -6,6 +6,7 @@
 #include "home/DownLoadLayers.h"
 #include "home/HomeScene.h"
 #include "platform/EquipmentCtrl.h"
+#include "play/PlayAssets.h"
 
 namespace tunorra {
 namespace {
@@ -16,6 +17,12 @@ constexpr size_t kFirstSongRow = 1;
 void openHome() { director().replaceScene(make<HomeScene>()); }
 
 } // namespace
+
+// The wait is better spent here than after the tap on a song.
+void Loading::preloadPlay() {
+    preloadStage();
+    preloadPlayAssets();
+}
 
 void Loading::startGame() {
     if (gameData().getIsFirstGame()) {

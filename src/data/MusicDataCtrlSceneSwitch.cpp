@@ -21,7 +21,7 @@ void MusicDataCtrl::replaceSence(int id, bool withScene, bool isFirstGame) {
     MusicListData::getInstance().praseMusic(id);
     if (!withScene) return;
     director().replaceScene(make<TransitionLoadScene>([isFirstGame](TransitionLoadScene& scene) {
-        Node* backdrop = place(&scene, CreateSprite("gameScene/wf1_bg_2.jpg"),
+        Node* backdrop = place(&scene, CreateSprite(pictures::kEmptySky),
                                {.at = windowCentre(), .z = -1, .name = "TransitionLoadScene"});
         stretchOverWindow(backdrop, 1);
         backdrop->run(sequence(fadeTo(0.15f, 200), delay(0.08f), call(preloadPlayAssets),

@@ -1,18 +1,15 @@
 #include "play/GameScene.h"
 
-#include <fmt/format.h>
-
 #include "app/ui/Kit.h"
 #include "engine/effects/ParticleSystem.h"
 #include "play/PlayAssets.h"
 
 namespace tunorra {
 
-// The background is a strip several screens high, calm at one end and lit at the other.
 void GameScene::createStage() {
     const Vec2 edge = hangsFromTop() ? anchor::kTop : anchor::kBottom;
     slidingBackground_ = place(
-        this, CreateSprite(fmt::format("gameScene/wf1_newBg_{}.jpg", backgroundMode_)),
+        this, CreateSprite(pictures::kStageStrips[backgroundMode_ - 1]),
         {.at = inWindow(edge.x, edge.y), .z = kSlidingBackground, .anchor = edge, .scale = 1.05f, .name = "GameBg"});
     createBgPlistTx();
     for (const float x : {0.25f, 0.5f, 0.75f}) {

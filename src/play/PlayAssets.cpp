@@ -54,6 +54,11 @@ std::string TileSeries::hold(Hold piece) const {
     return fmt::format("gameScene/{}{}_wf{}_pic_tx_{}_{}.png", letter_, set_, skin_, variant_, static_cast<int>(piece));
 }
 
+void preloadStage() {
+    loadPicture(pictures::kEmptySky);
+    for (const auto strip : pictures::kStageStrips) loadPicture(strip);
+}
+
 void preloadPlayAssets() {
     using namespace pictures;
     preloadEffects();

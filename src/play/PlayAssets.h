@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-// The files that are first needed while a song is running.
+// The files of the play scene that are loaded ahead of their use.
 namespace tunorra {
 
 namespace effects {
@@ -25,6 +25,9 @@ inline constexpr std::string_view kMovement = "Animation1";
 } // namespace effects
 
 namespace pictures {
+inline constexpr std::string_view kEmptySky = "gameScene/wf1_bg_2.jpg";
+// Strips several screens high, calm at one end and lit at the other. The second is the other way up.
+inline constexpr std::string_view kStageStrips[] = {"gameScene/wf1_newBg_1.jpg", "gameScene/wf1_newBg_2.jpg"};
 inline constexpr std::string_view kFullHeart = "bg/aixin1.png";
 inline constexpr std::string_view kEmptyHeart = "bg/aixin2.png";
 inline constexpr std::string_view kCoinTile = "gameScene/1_wf1_pic_Glod.png";
@@ -88,7 +91,9 @@ private:
     int variant_;
 };
 
-// Reads and decodes all of them, for both modes, so that no frame of a song waits for a file.
+// The backgrounds, which take longer to decode than all the rest.
+void preloadStage();
+// The tiles, effects and sounds of both modes, so that no frame of a song waits for a file.
 void preloadPlayAssets();
 
 } // namespace tunorra

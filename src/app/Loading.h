@@ -32,7 +32,6 @@ private:
     static void preloadPlay();
     void startGame();
     void addFirstBegin();
-    void downloadFirstSong(int id, const std::function<void()>& play);
 
     std::deque<std::function<void()>> loadSteps_;
     // In halves of a per cent.

@@ -1,10 +1,10 @@
 #include "app/Loading.h"
 #include "data/GameData.h"
-#include "data/MusicDataCtrl.h"
 #include "data/MusicListData.h"
 #include "engine/scene/Director.h"
 #include "home/DownLoadLayers.h"
 #include "home/HomeScene.h"
+#include "home/StartSong.h"
 #include "platform/EquipmentCtrl.h"
 #include "play/PlayAssets.h"
 
@@ -41,24 +41,14 @@ void Loading::addFirstBegin() {
         openHome();
         return;
     }
-    const int id = catalogue[kFirstSongRow].getID();
-    gameData().setIsStartIndex(catalogue[kFirstSongRow].getIndex());
-    const auto play = [id] { MusicDataCtrl::getInstance().startGame(id, /*withScene=*/true, /*isFirstGame=*/true); };
-    if (gameData().getSongLoadType(id, /*preview=*/false)) {
-        play();
-    } else {
-        downloadFirstSong(id, play);
-    }
-}
-
-void Loading::downloadFirstSong(int id, const std::function<void()>& play) {
     // The dialog stays up after a failure, so that the player can read about it.
     const auto goHomeOnceClosed = [this] {
         if (getChildByName(DownLoadLayers::kName)) return;
         timers().cancelAll();
         openHome();
     };
-    DownLoadLayers::open(id, play, [this, goHomeOnceClosed] { timers().everyFrame("leave", goHomeOnceClosed); });
+    const auto onFail = [this, goHomeOnceClosed] { timers().everyFrame("leave", goHomeOnceClosed); };
+    startSong(catalogue[kFirstSongRow], onFail, /*isFirstGame=*/true);
 }
 
 } // namespace tunorra

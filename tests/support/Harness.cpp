@@ -22,6 +22,13 @@ Fake& install(std::unique_ptr<Service>& slot) {
     return static_cast<Fake&>(*slot);
 }
 
+fs::path makeScratchDirectory() {
+    std::string pattern = fs::temp_directory_path() / "tunorra-test-XXXXXX";
+    return mkdtemp(pattern.data());
+}
+
+} // namespace
+
 void mirrorWithLinks(const fs::path& from, const fs::path& to) {
     fs::create_directories(to);
     for (const auto& entry : fs::directory_iterator(from)) {
@@ -29,13 +36,6 @@ void mirrorWithLinks(const fs::path& from, const fs::path& to) {
         entry.is_directory() ? mirrorWithLinks(entry, twin) : fs::create_symlink(entry, twin);
     }
 }
-
-fs::path makeScratchDirectory() {
-    std::string pattern = fs::temp_directory_path() / "tunorra-test-XXXXXX";
-    return mkdtemp(pattern.data());
-}
-
-} // namespace
 
 void writeFile(const fs::path& path, std::string_view bytes) {
     fs::create_directories(path.parent_path());

@@ -14,6 +14,8 @@ inline constexpr float kFrame = 1.0f / 60;
 
 // Makes the folders on the way.
 void writeFile(const std::filesystem::path& path, std::string_view bytes);
+// The same folders, with a link for each file.
+void mirrorWithLinks(const std::filesystem::path& from, const std::filesystem::path& to);
 
 // The engine on a fake clock and scripted services, with the built assets and an empty data directory.
 class Harness : public testing::Test {

@@ -77,8 +77,7 @@ void HttpsServer::serve(const std::string& path, std::string_view bytes) const {
 }
 
 void HttpsServer::serveFolder(const fs::path& folder) const {
-    fs::copy(fs::absolute(folder), directory_ / "files",
-             fs::copy_options::recursive | fs::copy_options::create_symlinks);
+    mirrorWithLinks(fs::absolute(folder), directory_ / "files");
 }
 
 void HttpsServer::setFault(const std::string& path, Fault fault) const {

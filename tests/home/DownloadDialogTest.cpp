@@ -1,0 +1,128 @@
+#include "app/CStrConfig.h"
+#include "app/ui/CLabelTTF.h"
+#include "data/FileDigest.h"
+#include "data/SongFiles.h"
+#include "engine/core/Files.h"
+#include "home/DownLoadLayers.h"
+#include "home/HomeScene.h"
+#include "home/ListMusicSelectItem.h"
+#include "platform/ServerSettings.h"
+#include "support/HttpsServer.h"
+#include "support/ScriptedPlayer.h"
+
+namespace tunorra::test {
+namespace {
+
+using State = RecordingAudio::State;
+
+// Of the packaged catalogue.
+constexpr int kPackaged = 1112;
+constexpr int kDownload = 1601;
+constexpr auto kServerFolder = TUNORRA_BUILD_DIR "/server";
+constexpr auto kServedSong = "Music/1601.mp3";
+constexpr auto kBackButton = "btn/backBtn3.png";
+
+class DownloadDialog : public Game {
+public:
+    DownloadDialog() { serverSettings().SongDownloadBaseUrl = "https://songs.example/"; }
+
+    void open() { DownLoadLayers::open(kDownload, [this] { ++finished; }, [this] { ++failed; }); }
+    Node* dialog() const { return find(DownLoadLayers::kName); }
+    bool shows(std::string_view key) const {
+        return std::ranges::any_of(findAll<CLabelTTF>(dialog()), [&](const CLabelTTF* label) {
+            return label->isShown() && label->getString() == getLocalString(key);
+        });
+    }
+    static std::string audioFile() { return files::read(fmt::format("{}/{}", kServerFolder, kServedSong)).value(); }
+
+    int finished = 0;
+    int failed = 0;
+};
+
+TEST_F(DownloadDialog, ProgressNeverGoesBack) {
+    openHome();
+    open();
+    for (const int bytes : {300, 999, 500}) net.downloads.front().onProgress(bytes, 1000);
+    EXPECT_TRUE(shows("Loading...99%"));
+    net.finishDownload(audioFile());
+    EXPECT_EQ(finished, 1);
+    EXPECT_FALSE(dialog() || ads.bannerVisible);
+}
+
+TEST_F(DownloadDialog, ASlowOneCanBeLeftForThePreviewThatItPaused) {
+    openHome();
+    tapInRow(kPackaged, ListMusicSelectItem::kPreviewButton);
+    ASSERT_EQ(sound.state, State::Playing);
+    open();
+    wait(11.5f);
+    tap(kBackButton);
+    spendInBackground(1);
+    ASSERT_TRUE(dialog());
+    EXPECT_EQ(sound.state, State::Paused);
+    wait(0.6f);
+    EXPECT_TRUE(shows("network_slow_Key"));
+
+    tap(kBackButton);
+    EXPECT_FALSE(dialog());
+    EXPECT_EQ(sound.state, State::Playing);
+    EXPECT_TRUE(song(kPackaged).getCurIsPlaying());
+    net.finishDownload(audioFile());
+    EXPECT_EQ(std::pair(finished, failed), std::pair(0, 1));
+}
+
+TEST_F(DownloadDialog, AStoredFileSucceedsOnTheNextFrame) {
+    writeFile(storedSongPath(songFileName(kDownload)), audioFile());
+    openHome();
+    open();
+    EXPECT_EQ(finished, 0);
+    step();
+    EXPECT_EQ(finished, 1);
+    EXPECT_TRUE(net.downloads.empty() && !dialog());
+}
+
+class DownloadFromServer : public DownloadDialog {
+public:
+    void SetUp() override {
+        services().network = openCurlNetwork(server.clientOptions());
+        serverSettings().SongDownloadBaseUrl = server.url("Music/");
+        server.serveFolder(kServerFolder);
+        setOnline(true);
+    }
+
+    HttpsServer server{scratch / "server"};
+};
+
+TEST_F(DownloadFromServer, ASongIsFetchedFromItsRowAndThenHeard) {
+    songs().setCurPlayMusic(&song(kDownload));
+    gameData().setIsStartIndex(song(kDownload).getIndex());
+    openHome();
+    tapInRow(kDownload, ListMusicSelectItem::kPlayButton);
+    ASSERT_TRUE(waitInRealTime([] { return ScriptedPlayer::field(); }));
+
+    ScriptedPlayer player{*this};
+    player.begin();
+    player.playFor(3);
+    EXPECT_EQ(sound.state, State::Playing);
+    EXPECT_EQ(sound.music, storedSongPath("1601.mp3"));
+    EXPECT_EQ(FileDigest(sound.music), song(kDownload).getMd5Str());
+}
+
+TEST_F(DownloadFromServer, EveryFailureIsShownOnceAndLeavesAWayBack) {
+    using enum HttpsServer::Fault;
+    openHome();
+    for (const auto fault : {NotFound, Cut, Stall, WrongBytes}) {
+        SCOPED_TRACE(static_cast<int>(fault));
+        server.setFault(kServedSong, fault);
+        failed = 0;
+        open();
+        ASSERT_TRUE(waitInRealTime([&] { return failed > 0; }));
+        wait(13);
+        EXPECT_TRUE(shows("code1_Key") && !shows("network_slow_Key"));
+        tap(kBackButton);
+        EXPECT_FALSE(dialog() || gameData().getSongLoadType(kDownload, /*preview=*/false));
+        EXPECT_EQ(std::pair(finished, failed), std::pair(0, 1));
+    }
+}
+
+} // namespace
+} // namespace tunorra::test

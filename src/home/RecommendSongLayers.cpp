@@ -73,7 +73,8 @@ void RecommendSongLayers::addButtons(Node* panel) {
     const auto play = [this] { startGameCallBack(); };
     playButton_ = place(panel, enlargedButton(look.picture, look.factor, play, look.effect),
                         {.at = spot, .visible = isGameOver_});
-    place(playButton_, languageLabel(look.textKey, look.fontSize), {.at = centre(playButton_), .name = "mPlayBtnTxt"})
+    place(playButton_, boldLanguageLabel(look.textKey, look.fontSize),
+          {.at = centre(playButton_), .name = "mPlayBtnTxt"})
         ->shrinkToWidth(0.9f * playButton_->width());
 }
 

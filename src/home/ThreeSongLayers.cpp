@@ -76,7 +76,7 @@ void ThreeSongLayers::addDisc(int index) {
     place(disc, CreateSprite("layers/eff_yuanguang.png"), {.at = centre(disc), .z = -1, .name = kGlowName});
     place(disc, CreateCbSprite("layers/cdDi22.png", [this, index] { onClickBtnName(index); }),
           {.at = centre(disc), .opacity = 0, .name = "coinImgBg0"});
-    const std::string name = createNewStr(getLocalString(song.getSongName()), 0.22f * width(), 30);
+    const std::string name = shortenedName(song.getSongName(), 0.22f * width(), 30);
     place(disc, plainLabel(name, 36), {.at = {disc->width() / 2, -12}, .anchor = anchor::kTop, .name = kSongName})
         ->shrinkToWidth(disc->width() * 1.1f);
 }

@@ -42,7 +42,8 @@ Handle<BitmapLabel> scoreLabel(int score, float fontSize) {
 }
 
 void addListTitle(Node* page, Vec2 at) {
-    const Node* title = place(page, languageLabel("hotsong_key", 40), {.at = at, .z = 1, .color = Color{254, 193, 53}});
+    const Node* title =
+        place(page, boldLanguageLabel("hotsong_key", 40), {.at = at, .z = 1, .color = Color{254, 193, 53}});
     const Vec2 reach{title->width() / 2 + 35, 0};
     place(page, CreateSprite("layers/leftJian.png"), {.at = at - reach, .z = 1, .anchor = anchor::kRight});
     place(page, CreateSprite("layers/leftJian.png"),
@@ -90,10 +91,10 @@ void GameOverScene::addSongInfo() {
     const Vec2 cover = middle + Vec2{0, 48};
     place(panel_, CreateSprite(current_->getCoverPicture()), {.at = cover});
     place(panel_, CreateSprite("layers/iconMask.png"), {.at = cover});
-    place(panel_, plainLabel(createNewStr(getLocalString(current_->getSongName()), 230, 38), 30),
+    place(panel_, plainLabel(shortenedName(current_->getSongName(), 230, 38), 30),
           {.at = middle - Vec2{0, 65}, .name = "songName"})
         ->shrinkToWidth(kTextRoom);
-    place(panel_, plainLabel(createNewStr(getLocalString(current_->getAuthorName()), 235, 24), 24),
+    place(panel_, plainLabel(shortenedName(current_->getAuthorName(), 235, 24), 24),
           {.at = middle - Vec2{0, 100}, .opacity = 125, .name = "songAuthor"})
         ->shrinkToWidth(kTextRoom);
 }
@@ -154,8 +155,7 @@ void GameOverScene::addButtons() {
 
     nextFree_ = add(enlargedButton("btn/startBtn1.png", 1.5f, {}), "mNextBtnByFree", 0.5f, &GameOverScene::playNext);
     place(nextFree_, CreateSprite("btnIcon/nextBtnIcon.png"), {.at = centre(nextFree_)});
-    const VideoButtonLook look{
-        .factor = 1.5f, .iconFactor = 1.5f, .textKey = "next_key", .fontSize = 32, .bold = false, .gap = 5};
+    const VideoButtonLook look{.factor = 1.5f, .iconFactor = 1.5f, .textKey = "next_key", .fontSize = 32, .gap = 5};
     nextByVideo_ = add(videoButton(look, {}), "mNextBtByAd", 0.5f, &GameOverScene::playNextAfterVideo);
     showNextButton();
     // Besides the video, the free song's offer or a row of the list may unlock it.

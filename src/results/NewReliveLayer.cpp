@@ -88,7 +88,7 @@ void NewReliveLayer::addButton() {
     progressRing_->setPercentage(100);
     place(face, CreateSprite("btnIcon/AdRelive.png"), {.at = toEnd, .scale = 1.2f});
     place(face, CreateSprite("layers/frame_baixian.png"));
-    place(face, languageLabel("relive_key", 60), {.at = -toEnd})->shrinkToWidth(0.8f * shown.width);
+    place(face, boldLanguageLabel("relive_key", 60), {.at = -toEnd})->shrinkToWidth(0.8f * shown.width);
 }
 
 void NewReliveLayer::startCountdown() {

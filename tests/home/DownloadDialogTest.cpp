@@ -1,4 +1,5 @@
 #include "app/CStrConfig.h"
+#include "app/GameApp.h"
 #include "app/ui/CLabelTTF.h"
 #include "data/FileDigest.h"
 #include "data/SongFiles.h"
@@ -15,7 +16,7 @@ namespace {
 
 using State = RecordingAudio::State;
 
-// Of the packaged catalogue.
+// The server's catalogue marks the second one as a download.
 constexpr int kPackaged = 1112;
 constexpr int kDownload = 1601;
 constexpr auto kServerFolder = TUNORRA_BUILD_DIR "/server";
@@ -26,7 +27,10 @@ class DownloadDialog : public Game {
 public:
     DownloadDialog() { serverSettings().SongDownloadBaseUrl = "https://songs.example/"; }
 
-    void open() { DownLoadLayers::open(kDownload, [this] { ++finished; }, [this] { ++failed; }); }
+    void open() {
+        DownLoadLayers::open(
+            kDownload, [this] { ++finished; }, [this] { ++failed; });
+    }
     Node* dialog() const { return find(DownLoadLayers::kName); }
     bool shows(std::string_view key) const {
         return std::ranges::any_of(findAll<CLabelTTF>(dialog()), [&](const CLabelTTF* label) {
@@ -75,7 +79,7 @@ TEST_F(DownloadDialog, AStoredFileSucceedsOnTheNextFrame) {
     openHome();
     open();
     EXPECT_EQ(finished, 0);
-    step();
+    wait(2 * kFrame);
     EXPECT_EQ(finished, 1);
     EXPECT_TRUE(net.downloads.empty() && !dialog());
 }
@@ -84,18 +88,27 @@ class DownloadFromServer : public DownloadDialog {
 public:
     void SetUp() override {
         services().network = openCurlNetwork(server.clientOptions());
-        serverSettings().SongDownloadBaseUrl = server.url("Music/");
+        serverSettings() = {server.url("Music/"), server.url("Public/config"), ""};
         server.serveFolder(kServerFolder);
         setOnline(true);
+        gameData().setIsFirstGame(false);
+        gameData().setIsOverOpenSongLayer(true);
+        // The loading scene fetches the server's catalogue.
+        initializeLibrary();
+        ASSERT_TRUE(director().launch());
+        ASSERT_TRUE(waitInRealTime([] { return dynamic_cast<HomeScene*>(runningScene()); }));
+        ASSERT_FALSE(gameData().getSongLoadType(kDownload, /*preview=*/false));
     }
 
     HttpsServer server{scratch / "server"};
 };
 
 TEST_F(DownloadFromServer, ASongIsFetchedFromItsRowAndThenHeard) {
-    songs().setCurPlayMusic(&song(kDownload));
-    gameData().setIsStartIndex(song(kDownload).getIndex());
-    openHome();
+    const Vec2 tabs = centreOf(find("mBtnScrollViewList"));
+    drag(tabs, tabs - Vec2{350, 0});
+    wait(1);
+    tap("mRecentTab");
+    wait(1);
     tapInRow(kDownload, ListMusicSelectItem::kPlayButton);
     ASSERT_TRUE(waitInRealTime([] { return ScriptedPlayer::field(); }));
 
@@ -109,7 +122,6 @@ TEST_F(DownloadFromServer, ASongIsFetchedFromItsRowAndThenHeard) {
 
 TEST_F(DownloadFromServer, EveryFailureIsShownOnceAndLeavesAWayBack) {
     using enum HttpsServer::Fault;
-    openHome();
     for (const auto fault : {NotFound, Cut, Stall, WrongBytes}) {
         SCOPED_TRACE(static_cast<int>(fault));
         server.setFault(kServedSong, fault);

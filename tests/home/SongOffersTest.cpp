@@ -81,6 +81,7 @@ TEST_F(DailyGift, GivesAllThreeForAWholeVideo) {
     ads.nextVideo = ScriptedAds::Video::Cancelled;
     tap("videoTxt");
     wait(1);
+    EXPECT_EQ(ads.videosShown, 1);
     EXPECT_THAT(given(), testing::IsEmpty());
 
     ads.nextVideo = ScriptedAds::Video::Watched;
@@ -142,13 +143,15 @@ TEST_F(Recommendation, FollowsTheTurnsPastUnlockedSongs) {
 TEST_F(Recommendation, AWholeVideoStartsTheSongInSilence) {
     installSongs(3);
     openRecommendation();
+    const Node* videoButton = find("mPlayADBtnTxt", findFirst<RecommendSongLayers>());
     ads.nextVideo = ScriptedAds::Video::Cancelled;
-    tap("mPlayADBtnTxt");
+    tap(videoButton);
     wait(1);
+    EXPECT_EQ(ads.videosShown, 1);
     EXPECT_THAT(given(), testing::IsEmpty());
 
     ads.nextVideo = ScriptedAds::Video::Watched;
-    tap("mPlayADBtnTxt");
+    tap(videoButton);
     // Before the poll has heard of the video.
     tap(kCloseButton);
     wait(1);

@@ -23,8 +23,6 @@ using testing::Not;
 constexpr int kFirst = 1112;
 constexpr int kSecond = 1120;
 constexpr int kPresent = 1090;
-constexpr int kBeforeALockedDownload = 1601;
-constexpr int kLockedDownload = 1602;
 
 struct Settlement {
     int songId = kFirst;
@@ -55,7 +53,7 @@ public:
     // Until the next scene has had the time to come.
     void press(std::string_view button) {
         tap(button);
-        wait(3 * kFrame);
+        wait(0.4f);
     }
 
     static bool isShowing() { return dynamic_cast<GameOverScene*>(runningScene()); }
@@ -69,7 +67,6 @@ TEST_F(ResultScene, CountsTheStarsThenPaysAndOnlyThenTakesTouches) {
     EXPECT_TRUE(find("mNewJiluBg") && !find("mBestScore"));
     EXPECT_TRUE(ads.bannerVisible);
     press("backBtn");
-    wait(0.5f);
     EXPECT_TRUE(isShowing());
     EXPECT_EQ(wallet().coins, 0);
 
@@ -124,8 +121,12 @@ TEST_F(ResultScene, ALockedNextSongTakesAVideoWatchedToItsEnd) {
 }
 
 TEST_F(ResultScene, ASongWonByVideoOutlastsItsFailedDownload) {
+    constexpr int kLockedDownload = 7;
     serverSettings().SongDownloadBaseUrl = "https://songs.example/";
-    finish({.songId = kBeforeALockedDownload});
+    auto rows = plainCatalogue(1);
+    rows.push_back({.id = kLockedDownload, .unlock = UnLockType::Coins, .audio = LoadType::Downloaded, .md5 = "0f"});
+    installCatalogue(*this, rows);
+    finish({.songId = kFirstSongId});
     tap("mNextBtByAd");
     wait(1);
     net.finishDownload("not the song");
@@ -170,7 +171,8 @@ TEST_F(ResultScene, PlayingThePresentAtOnceKeepsTheCoinsAndEndsItsPreview) {
     EXPECT_THAT(sound.music, testing::EndsWith("1090_s.mp3"));
     wait(0.5f);
     ASSERT_EQ(wallet().coins, 0);
-    press("mPlayBtnTxt");
+    tap(find("mPlayBtnTxt", findFirst<RecommendSongLayers>()));
+    wait(0.4f);
     spendInBackground(1);
     EXPECT_EQ(songInPlay(), kPresent);
     EXPECT_EQ(wallet().coins, 24);

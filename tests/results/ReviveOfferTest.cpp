@@ -100,7 +100,8 @@ TEST_F(ReviveOffer, TheButtonLiesOnTheFailedTileButNeverOutOfSight) {
         float column;
         float rowY;
         Vec2 centre;
-    } cases[] = {{2, 400, {450, 580}}, {0, -320, {90, kBannerHeight + 180}}, {3, 1250, {630, 1100}}, {-1, 400, {90, 580}}};
+    } cases[] = {
+        {2, 400, {450, 580}}, {0, -320, {90, kBannerHeight + 180}}, {3, 1250, {630, 1100}}, {-1, 400, {90, 580}}};
     for (const auto& [column, rowY, centre] : cases) {
         offer(column, rowY);
         EXPECT_EQ(centreOf(find(kButton)), centre) << column;

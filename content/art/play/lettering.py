@@ -25,12 +25,13 @@ class Font(NamedTuple):
     colours: tuple
     edge: float
     style: str = "normal"
+    drop: int = 0  # how far the glyphs sit below the middle of their line
 
 
 FONTS = {
     "fonts/xt_pgcm_t_1_2/fsz.fnt": Font(25, 76, (WHITE, "#DDF4FF"), edge=4.5),
     "fonts/xt_pgcm_t_1_2/lianjishu.fnt": Font(36, 36, (WHITE, "#FFF1C2"), edge=3.2, style="italic"),
-    "fonts/prefect/lianjishu.fnt": Font(72, 78, (WHITE, "#FFEFC4"), edge=0),
+    "fonts/prefect/lianjishu.fnt": Font(72, 78, (WHITE, "#FFEFC4"), edge=0, drop=12),
 }
 
 
@@ -57,7 +58,7 @@ def font_jobs(name, font):
         advance, left = round(ems * font.glyph_size + font.edge / 3), index * (width + 2)
         glyphs.append(outlined(left + width / 2, height / 2, character, font.glyph_size, font.colours, font.edge, font.style))
         records.append(f"char id={ord(character)} x={left} y=0 width={width} height={height} "
-                       f"xoffset={(advance - width) // 2} yoffset=0 xadvance={advance}")
+                       f"xoffset={(advance - width) // 2} yoffset={font.drop} xadvance={advance}")
     return [file_job(f"assets/{name}", "\n".join(records) + "\n"),
             drawing(len(ADVANCES) * (width + 2), height, *glyphs).job(str(page))]
 

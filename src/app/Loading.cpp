@@ -7,6 +7,7 @@
 #include "data/GameData.h"
 #include "data/MusicListData.h"
 #include "data/TaiChiCtrl.h"
+#include "engine/core/Parse.h"
 #include "engine/effects/Armature.h"
 #include "engine/scene/ProgressTimer.h"
 #include "engine/services/DeviceLanguage.h"
@@ -36,7 +37,7 @@ void startAnalyticsInChannel() {
     const std::string channelAndVersion = channel + " " + device.getVersionName();
     ShushuCtrl::getInstance().initData(data.getAppTipsTime(), channelAndVersion, data.getIsFirstGame());
     const float share = channels.getChannelPercent(channels.getChannelByName(channel));
-    device.debugLog("ChannelLOG", fmt::format("{} -- {}%", channelAndVersion, static_cast<int>(share * 100)));
+    device.debugLog("ChannelLOG", fmt::format("{} -- {}%", channelAndVersion, saturateToInt(share * 100)));
 }
 
 void reportFirstOpen() {

@@ -32,7 +32,7 @@ public:
     const ChannelTemplate* getChannelByName(std::string_view name) const;
     // A random channel, in proportion to the weights.
     const ChannelTemplate* getChannelIdByWeiht() const;
-    // Its share of the weights, where 1 is all.
+    // Its share of the total weight. Negative weights count in the total, so it can exceed 1.
     float getChannelPercent(const ChannelTemplate* channel) const;
     // The channel after or before this one, round the table; the first for null.
     const ChannelTemplate* updataChannelData(const ChannelTemplate* channel, bool next) const;

@@ -16,6 +16,8 @@ namespace {
 
 constexpr int kRowsAboveTheScreen = 6;
 constexpr int kFewestRowsToStart = 6;
+constexpr float kSlowestTempo = 1;
+constexpr float kFastestTempo = 10000;
 constexpr int kJudgementZ = 1001;
 constexpr int kTopBurstZ = 88888;
 
@@ -27,8 +29,9 @@ ShowLayer::ShowLayer(int width, int height, int columns, int rows)
     unit_ = {this->width() / static_cast<float>(columns), this->height() / static_cast<float>(rows)};
     lineHeight_ = this->height() * 0.32f;
     if (song_) {
-        // A field that stood still could never be left.
-        tempo_ = song_->getSpeedBpm() > 0 ? song_->getSpeedBpm() : kPlainTempo;
+        // A field that stood still, or whose speed overflowed, could never be left.
+        const float tempo = song_->getSpeedBpm();
+        tempo_ = tempo >= kSlowestTempo && tempo <= kFastestTempo ? tempo : kPlainTempo;
         totalRows_ = song_->getTitles();
         bestScoreBefore_ = song_->getBestScore();
     }

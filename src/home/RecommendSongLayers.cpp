@@ -6,6 +6,7 @@
 #include "app/ui/Kit.h"
 #include "data/GameData.h"
 #include "data/MusicDataCtrl.h"
+#include "engine/core/Parse.h"
 #include "home/SongDisc.h"
 #include "home/StartSong.h"
 #include "platform/FireBaseCtrl.h"
@@ -49,7 +50,7 @@ MusicRecordTemplate* RecommendSongLayers::chooseSong() const {
     MusicDataCtrl& songs = MusicDataCtrl::getInstance();
     if (isGameOver_) return songs.getRecord(songId_);
     MusicRecordTemplate* song = songs.getRoundRecord(gameData().getRemmondIndex());
-    if (song && song->getRemmendIndex() > 0) gameData().setRemmondIndex(song->getRemmendIndex() + 1);
+    if (song && song->getRemmendIndex() > 0) gameData().setRemmondIndex(saturatingAdd(song->getRemmendIndex(), 1));
     return song;
 }
 

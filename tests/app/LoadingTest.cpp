@@ -66,6 +66,14 @@ TEST_F(LoadingScreen, LaterStartShowsTheLaunchAdvertisement) {
     EXPECT_EQ(gameData().getLocalChannelName(), "default");
 }
 
+TEST_F(LoadingScreen, AChannelShareBeyondAnIntIsLoggedAsTheLargest) {
+    replaceAsset("excleFile/channellist.csv", "header\n0,0,,heavy,2147483647\n1,1,,negative,-2147483646\n");
+    launch(/*online=*/false);
+    std::vector<JavaValue> lines;
+    for (const JavaCall& call : javaSide.callsTo("debugLog")) lines.push_back(call.arguments.back());
+    EXPECT_THAT(lines, Contains(testing::VariantWith<std::string>(testing::EndsWith(" -- 2147483647%"))));
+}
+
 TEST_F(LoadingScreen, SilentServerCostsFiveSeconds) {
     launch(/*online=*/true);
     for (const auto* text : {"loading.", "loading..", "loading"}) {

@@ -2,10 +2,11 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <regex>
 
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
+
+#include "engine/core/Parse.h"
 
 namespace tunorra {
 namespace fs = std::filesystem;
@@ -16,19 +17,21 @@ constexpr int kLargestSide = 8192;
 
 Size parseSize(const std::string& text) {
     const auto isSide = [](const std::string& side) {
-        return std::stoi(side) >= kSmallestSide && std::stoi(side) <= kLargestSide;
+        const int pixels = toInt(side);
+        return std::to_string(pixels) == side && pixels >= kSmallestSide && pixels <= kLargestSide;
     };
-    std::smatch sides;
-    if (!std::regex_match(text, sides, std::regex(R"((\d{1,5})x(\d{1,5}))")) || !isSide(sides[1]) ||
-        !isSide(sides[2])) {
+    const auto sides = split(text, "x");
+    if (sides.size() != 2 || !isSide(sides[0]) || !isSide(sides[1])) {
         throw std::runtime_error(fmt::format("--size: '{}' is not a size like 540x960, with sides from {} to {}", text,
                                              kSmallestSide, kLargestSide));
     }
-    return {std::stof(sides[1]), std::stof(sides[2])};
+    return {toFloat(sides[0]), toFloat(sides[1])};
 }
 
 std::string checkAddress(const std::string& text) {
-    if (std::regex_match(text, std::regex(R"(https?://[^/\s]+\S*)"))) return {};
+    const auto parts = split(text, "://");
+    const bool hasHost = parts.size() > 1 && !parts[1].empty() && !parts[1].starts_with('/');
+    if (hasHost && (parts[0] == "https" || parts[0] == "http") && text.find(' ') == std::string::npos) return {};
     return fmt::format("'{}' is not an address that starts with https:// or http://", text);
 }
 

@@ -102,6 +102,7 @@ void Harness::step(float dt) {
     sound.advance(dt);
     director().step(dt);
     sound.mark();
+    if (afterStep) afterStep(dt);
 }
 
 void Harness::wait(float seconds) {

@@ -78,6 +78,8 @@ public:
     void tap(std::string_view name);
     void drag(Vec2 from, Vec2 to, float seconds = 0.2f);
 
+    // Runs after every frame, whichever function has stepped it.
+    std::function<void(float dt)> afterStep;
     RecordingAudio& sound;
     ScriptedJava& javaSide;
     ScriptedNetwork& net;

@@ -2,6 +2,7 @@
 
 #include "data/GameData.h"
 #include "data/MusicRecordTemplate.h"
+#include "platform/FireBaseCtrl.h"
 
 namespace tunorra {
 namespace {
@@ -11,6 +12,8 @@ constexpr auto kButtonClick = "button_click";
 constexpr int kNoSong = -1;
 
 } // namespace
+
+void sendEvent(std::string_view name) { FireBaseCtrl::getInstance().listernEnvent(name); }
 
 void trackPageShow(std::string_view page) {
     gameData().trck_event_Shushu(kPageShow, kNoSong, "null", std::string(page));

@@ -7,6 +7,8 @@ namespace tunorra {
 
 class MusicRecordTemplate;
 
+// An event that is only a name.
+void sendEvent(std::string_view name);
 // "page_show"
 void trackPageShow(std::string_view page);
 void trackPageShow(std::string_view page, const MusicRecordTemplate& song);

@@ -29,8 +29,6 @@ constexpr Currency kDiamondCurrency{"SongItem_Click_PlayBtn_diamond", "Diamondun
                                     notice::kDiamondCreate,           notice::kDiamondUp,
                                     &PlayerState::getDiamondNum,      &PlayerState::setDiamondNum};
 
-void sendEvent(std::string_view name) { FireBaseCtrl::getInstance().listernEnvent(name); }
-
 void trackEventListStart(const MusicRecordTemplate& song) {
     if (!gameData().getIsWordCupShow()) return;
     FireBaseCtrl::getInstance().listernEnvent("WORDCUP", "StartGame", std::to_string(song.getID()));

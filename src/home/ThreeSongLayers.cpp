@@ -27,8 +27,6 @@ constexpr SongDiscLook kVideoDisc{.picture = "layers/threeSongYuan1.png",
 // As a share of the width.
 float columnOf(int index) { return 0.5f + static_cast<float>(index - kMiddle) * 0.33f; }
 
-void sendEvent(std::string_view name) { FireBaseCtrl::getInstance().listernEnvent(name); }
-
 void trackClick(std::string_view button, std::string_view event) {
     FireBaseCtrl::getInstance().listernEnvent("THREESONGLAYER", "ClickBtn", button);
     sendEvent(event);

@@ -24,8 +24,6 @@ constexpr int kFreeSongs[] = {1090, 1121};
 
 enum ButtonId { kHomeButton = 101, kReplayButton = 102, kNextButton = 103, kNextByVideoButton = 104 };
 
-void sendEvent(std::string_view name) { FireBaseCtrl::getInstance().listernEnvent(name); }
-
 void trackButton(ButtonId id, const MusicRecordTemplate* song) {
     if (song) trackButtonClick(kPage, id, *song);
 }

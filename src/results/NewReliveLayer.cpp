@@ -81,13 +81,13 @@ void NewReliveLayer::addButton() {
     // The button is stretched like a tile; what is on it keeps its shape.
     Node* face = place(button, make<Node>(), {.at = centre(button)});
     face->setScale(1 / button->getScaleX(), 1 / button->getScaleY());
+    place(face, CreateSprite("layers/frame_baixian.png"));
     const Vec2 toEnd{0, 0.3f * shown.height};
     progressRing_ =
         place(face, make<ProgressTimer>(findSpriteFrame("layers/relivePres.png"), ProgressTimer::Type::RadialReversed),
               {.name = "ring"});
     progressRing_->setPercentage(100);
     place(face, CreateSprite("btnIcon/AdRelive.png"), {.at = toEnd, .scale = 1.2f});
-    place(face, CreateSprite("layers/frame_baixian.png"));
     place(face, boldLanguageLabel("relive_key", 60), {.at = -toEnd})->shrinkToWidth(0.8f * shown.width);
 }
 

@@ -16,9 +16,6 @@
 namespace tunorra::test {
 namespace {
 
-using testing::Contains;
-using testing::Not;
-
 // Of the packaged catalogue: three songs in a row. The last one is locked, and is the present after a game.
 constexpr int kFirst = 1112;
 constexpr int kSecond = 1120;
@@ -221,7 +218,7 @@ TEST_F(ResultScene, AnInterstitialMayOutliveTheScene) {
     showEmptyScene();
     fromJava::onInterstitialClosed();
     wait(1);
-    EXPECT_THAT(events(), Not(Contains("GameOverScene_FullAds_Cb")));
+    EXPECT_THAT(events(), testing::Not(testing::Contains("GameOverScene_FullAds_Cb")));
 }
 
 class ShortCatalogue : public ResultScene, public testing::WithParamInterface<int> {};

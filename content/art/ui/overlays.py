@@ -46,9 +46,10 @@ PICTURES = {
     "bg/love.png": full_life(60, 52),
     "bg/line.png": rule(140, 4, alpha(WHITE, 0.7)),
     "bg/icon.png": centred(80, 64, glyphs.video(76)),
-    "btn/newreliveBtn.png": video_tile(190, 360, circle(0, 0, 62, fill=alpha(INK, 0.4))),
+    "btn/newreliveBtn.png": video_tile(190, 360),
     "layers/relivePres.png": centred(136, 136, glow(2, band(51, 62, (WHITE, CYAN)))),
-    "layers/frame_baixian.png": centred(96, 96, band(43, 45, alpha(WHITE, 0.55)), heart(0, 3, 54)),
+    "layers/frame_baixian.png": centred(128, 128, circle(0, 0, 62, fill=alpha(INK, 0.4)),
+                                        band(43, 45, alpha(WHITE, 0.55)), heart(0, 3, 54)),
     "btnIcon/AdRelive.png": centred(56, 44, glyphs.video(54)),
     "btnIcon/img_yheidi.png": svg(
         180, 60, rect(1, 1, 178, 58, 29, fill=alpha(INK, 0.7), stroke=alpha(WHITE, 0.25), stroke_width=2)

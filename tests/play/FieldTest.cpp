@@ -142,8 +142,12 @@ TEST_F(Field, AMissedTransitionTileComesBackIntoViewThoughItHadFaded) {
 }
 
 TEST_F(Field, ATransitionThatAReviveClearsAwayStillChangesTheMode) {
-    start("c[L],e[J]," + singles(30), {.tiles = 32});
-    dieAndRevive();
+    start("c[L],O[KL],e[J]," + singles(30), {.tiles = 32});
+    field()->setGameOverCallback([] {});
+    player.die();
+    wait(1);
+    ASSERT_TRUE(transitions.empty());
+    field()->reliveGame();
     ASSERT_EQ(row(1), nullptr);
     EXPECT_EQ(transitions.size(), 1u);
     EXPECT_TRUE(gameData().getIsStartSpecModelTx());

@@ -107,7 +107,6 @@ TEST_P(Timing, RowsKeepToTheSongThroughUnevenFramesRevivesAndTheBackground) {
     EXPECT_EQ(field()->getState(), State::SongOver);
     EXPECT_TRUE(seen.contains(static_cast<int>(cues.size()) - 1));
     EXPECT_LT(worst, 0.001);
-    RecordProperty("worst_ms", std::to_string(worst * 1000));
 }
 
 INSTANTIATE_TEST_SUITE_P(Songs, Timing, testing::Values(kFirstSong, kExpertSong));

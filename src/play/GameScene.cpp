@@ -65,7 +65,7 @@ void GameScene::createShowLayer() {
     field_->setGameOverCallback([this] { onGameOverCallBack(); });
     field_->setUpdateProgressBarCallback([this](float percent) { onUpdateProgressBarCallBack(percent); });
     field_->setUpdateScoreCallback([this](int score) { onUpdateScoreCallBack(score); });
-    field_->setLoseLifeCallback([this] { return onLoseLifeCallBack(); });
+    field_->setLoseLifeCallback([this](int count) { return onLoseLifeCallBack(count); });
     field_->setGameStartCallback([this] { onGameStartCallBack(); });
     field_->setReliveLifeCallback([this] { onResetLifeCallBack(); });
     field_->setIsFirstGame(isFirstGame_);

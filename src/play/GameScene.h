@@ -29,6 +29,7 @@ public:
 private:
     // From the back to the front.
     enum Depth {
+        kMainBackground = -1,
         kSlidingBackground = 0,
         kParticles = 2,
         kDividers = 3,
@@ -58,10 +59,10 @@ private:
     // GameSceneStage.cpp
     void createStage();
     void createBgPlistTx();
+    void removeBgPlistTx();
     void updateBg(float seconds);
     void scaleBgTx();
     bool hangsFromTop() const { return (backgroundMode_ == 1) != stageLit_; }
-    float particleScale() const { return stageLit_ ? 2 : 1; }
 
     // GameSceneDisplay.cpp
     void createProgressBar();
@@ -78,7 +79,7 @@ private:
     void createGetLifeBtn();
     void askForExtraLives();
     void grantExtraLives();
-    bool onLoseLifeCallBack();
+    bool onLoseLifeCallBack(int count);
     void onResetLifeCallBack();
     void updataLife(bool shown);
 
@@ -88,6 +89,7 @@ private:
     bool canOfferRevive() const;
     void createReliveLayers();
     void leaveForResults();
+    void hideUi();
 
     MusicRecordTemplate* song_;
     bool isFirstGame_ = false;

@@ -50,8 +50,9 @@ void GameScene::createMusicInfoLayer() {
     add(plainLabel(song_->getSongName(), 32), {.at = {80, 150}, .name = "songName"});
     add(plainLabel(song_->getAuthorName(), 22), {.at = {80, 100}, .opacity = 127, .name = "authorName"});
     const Node* caption = add(languageLabel("Highscore_Key", 30), {.at = {80, 55}, .color = Color{120, 246, 255}});
-    add(plainLabel(std::to_string(song_->getBestScore()), 32),
-        {.at = {caption->width() + 90, 55}, .name = "score", .color = Color{116, 247, 253}});
+    // The blank keeps the number off its caption, in every language.
+    add(plainLabel(fmt::format(" {}", song_->getBestScore()), 32),
+        {.at = {caption->width() + 82, 55}, .name = "score", .color = Color{116, 247, 253}});
 }
 
 void GameScene::createBackBtn() {

@@ -2,8 +2,10 @@
 
 #include <cmath>
 
+#include "app/ui/GuiProgressBar.h"
 #include "app/ui/Kit.h"
 #include "data/GameData.h"
+#include "engine/scene/BitmapLabel.h"
 #include "home/HomeScene.h"
 #include "platform/AdvertisingCtrl.h"
 #include "platform/EquipmentCtrl.h"
@@ -47,7 +49,16 @@ void GameScene::createReliveLayers() {
 void GameScene::leaveForResults() {
     MusicCtrl::getInstance().stopMusicBg();
     gameData().setCurMuicRecord(nullptr);
+    hideUi();
     director().replaceScene(make<GameOverScene>());
+}
+
+void GameScene::hideUi() {
+    for (Node* part : std::initializer_list<Node*>{songPanel_, field_, progressBar_, scoreLabel_}) {
+        if (part) part->run(sequence(delay(0.35f), fadeOut(0.3f)));
+    }
+    if (extraLivesButton_) setSpChildFadeOut(extraLivesButton_, 0);
+    removeBgPlistTx();
 }
 
 } // namespace tunorra

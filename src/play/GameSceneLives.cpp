@@ -1,5 +1,7 @@
 #include "play/GameScene.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "app/ui/Advertisements.h"
@@ -54,9 +56,9 @@ void GameScene::grantExtraLives() {
     setSpChildFadeOut(extraLivesButton_, 0.7f);
 }
 
-bool GameScene::onLoseLifeCallBack() {
+bool GameScene::onLoseLifeCallBack(int count) {
     if (livesLost_ >= lives_) return false;
-    ++livesLost_;
+    livesLost_ = std::min(livesLost_ + count, lives_);
     setPicture(hearts_[lives_ - livesLost_], pictures::kEmptyHeart);
     if (livesLost_ < lives_) return true;
     playSound(sounds::kLifeLost);

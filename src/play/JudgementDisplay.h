@@ -16,10 +16,12 @@ public:
     void show(CLICK_EVENT_TYPE judgement);
 
 private:
+    void hideWords();
     void showPerfect();
 
     Armature* perfect_; // null when its file is missing
     Node* great_;
+    Node* cool_;
     Node* miss_;
     BitmapLabel* comboLabel_;
     int combo_ = 0;

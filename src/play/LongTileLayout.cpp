@@ -12,16 +12,17 @@ std::vector<LongTilePiece> layOutLongTile(float length) {
     const float rest = length - whole;
 
     std::vector<LongTilePiece> pieces;
-    float top = 1;
-    for (; top < whole - 1; ++top) pieces.push_back({Body, top, 1});
+    int level = 1;
+    for (; level < static_cast<int>(whole) - 1; ++level) pieces.push_back({Body, static_cast<float>(level), 1, level});
 
+    const auto top = static_cast<float>(level);
     if (rest < kCapHeight) {
-        if (whole >= 2) pieces.push_back({Tip, top, 1 + rest});
+        if (whole >= 2) pieces.push_back({Tip, top, 1 + rest, level});
         return pieces;
     }
     const float gap = std::max(whole, 1.0f) + rest - kCapHeight - top;
-    if (gap > 0) pieces.push_back({whole >= 2 ? Body : Filler, top, gap});
-    pieces.push_back({Cap, top + gap, kCapHeight});
+    if (gap > 0) pieces.push_back({whole >= 2 ? Tail : Filler, top, gap, level});
+    pieces.push_back({Cap, top + gap, kCapHeight, level + 1});
     return pieces;
 }
 

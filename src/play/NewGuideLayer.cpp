@@ -16,6 +16,11 @@ Vec2 fromCentre(float y) { return windowCentre() + Vec2{0, y}; }
 
 bool NewGuideLayer::init() {
     song_ = MusicDataCtrl::getInstance().getCurPlayMusic();
+    initView();
+    return true;
+}
+
+void NewGuideLayer::initView() {
     if (song_) trackPageShow(kPage, *song_);
     gameData().setIsOpenFirstLayer(true);
 
@@ -24,7 +29,6 @@ bool NewGuideLayer::init() {
     place(this, languageLabel("newFirstGudie_key", 34), {.at = fromCentre(-215)})->setBox({title->width(), 200});
     place(this, CreateSprite("layers/line_1.png"), {.at = fromCentre(-280)});
     addGoButton(mask);
-    return true;
 }
 
 void NewGuideLayer::addGoButton(Node* mask) {

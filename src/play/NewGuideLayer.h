@@ -12,6 +12,7 @@ public:
     bool init() override;
 
 private:
+    void initView();
     void addGoButton(Node* mask);
     void closeEvent();
 

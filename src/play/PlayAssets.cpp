@@ -16,10 +16,10 @@ void preloadEffects() {
         addArmatureFile(fmt::format("{}.ExportJson", file));
     }
     // Making a system reads its file and its picture, and both are kept.
-    for (const auto file : {kCalmStage, kLitStage, kTopBurst, kLineBurst, kHoldTrail, kCalmSparks}) {
+    for (const auto file : {kCalmStage, kSpecialSparks[0], kSpecialSparks[1], kLitStage, kTopBurst, kLineBurst,
+                            kHoldTrail, kStarBurst, kSpecialSparks[2], kCalmSparks}) {
         particleEffect(file);
     }
-    for (const auto file : kSpecialSparks) particleEffect(file);
 }
 
 void preloadLongTile(const TileSeries& series) {
@@ -55,7 +55,7 @@ std::string TileSeries::hold(Hold piece) const {
 }
 
 void preloadStage() {
-    loadPicture(pictures::kEmptySky);
+    for (const auto still : {pictures::kCalmStill, pictures::kEmptySky}) loadPicture(still);
     for (const auto strip : pictures::kStageStrips) loadPicture(strip);
 }
 

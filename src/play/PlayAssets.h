@@ -13,6 +13,7 @@ inline constexpr std::string_view kTopBurst = "plist/bgTx/guodulizi.plist";
 inline constexpr std::string_view kLineBurst = "plist/bgTx/pdxliz1.plist";
 inline constexpr std::string_view kHoldTrail = "plist/skin/1/xiazhui.plist";
 inline constexpr std::string_view kCalmSparks = "plist/skin/1/ygblizi2.plist";
+inline constexpr std::string_view kStarBurst = "plist/xinxinlizi.plist";
 // One for each picture set.
 inline constexpr std::string_view kSpecialSparks[] = {"plist/skin/1/newdianyinlz2.plist",
                                                       "plist/skin/1/newdianyinlz3.plist", "plist/skin/1/ygblizi.plist"};
@@ -25,6 +26,7 @@ inline constexpr std::string_view kMovement = "Animation1";
 } // namespace effects
 
 namespace pictures {
+inline constexpr std::string_view kCalmStill = "gameScene/wf1_bg_1.jpg";
 inline constexpr std::string_view kEmptySky = "gameScene/wf1_bg_2.jpg";
 // Strips several screens high, calm at one end and lit at the other. The second is the other way up.
 inline constexpr std::string_view kStageStrips[] = {"gameScene/wf1_newBg_1.jpg", "gameScene/wf1_newBg_2.jpg"};

@@ -1,5 +1,7 @@
 #include "play/ShowLayer.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "app/ui/Kit.h"
@@ -15,7 +17,7 @@ namespace tunorra {
 namespace {
 
 constexpr int kRowsAboveTheScreen = 6;
-constexpr int kFewestRowsToStart = 6;
+constexpr int kFewestRowsToStart = 7;
 constexpr float kSlowestTempo = 1;
 constexpr float kFastestTempo = 10000;
 constexpr int kJudgementZ = 1001;
@@ -38,7 +40,7 @@ ShowLayer::ShowLayer(int width, int height, int columns, int rows)
     speed_ = this->height() * tempo_ / kPlainTempo;
 
     observe(notice::kGameLine, [this](const Ref* lit) { updataLine(BoolRef::valueOr(lit, true)); });
-    observe(notice::kRowLeft, [this](const Ref*) { ++rowsPassed_; });
+    observe(notice::kRowLeft, [this](const Ref*) { updataNodeCount(); });
     observe(notice::kTopBurst, [this](const Ref* on) { createTopPlist(BoolRef::valueOr(on, true)); });
 }
 
@@ -52,14 +54,17 @@ bool ShowLayer::init() {
     data.setNodeMoveSpeed(speed_);
     data.setIsStartGame(false);
     prepareMusic();
+    initView();
+    return true;
+}
 
+void ShowLayer::initView() {
     createLines();
     judgement_ = place(this, make<JudgementDisplay>(),
                        {.at = within(this, 0.5f, 1) - Vec2{0, 220 + topInset()}, .z = kJudgementZ});
     createStartNode();
     refill();
     buildRowsBelow(height());
-    return true;
 }
 
 void ShowLayer::createLines() {
@@ -82,17 +87,24 @@ void ShowLayer::prepareMusic() {
     audio().preloadMusic(musicPath_);
 }
 
-void ShowLayer::onTouchNodeStarted() {
-    if (noteRowsBuilt_ >= kFewestRowsToStart && state_ == State::Waiting) startGame();
+void ShowLayer::onTouchNodeStarted(const ShowNode& tile) {
+    if (tile.getIsStartNode() && rowsBuilt_ >= kFewestRowsToStart) startGame();
+    const auto lowestWaiting = std::ranges::find(rows_, false, &ShowRow::getIsPlayed);
+    if (lowestWaiting != rows_.end()) (*lowestWaiting)->addListeners();
 }
 
 void ShowLayer::startGame() {
-    if (std::exchange(musicStarted_, true)) {
+    if (state_ != State::Waiting) return;
+    if (const auto onFirstStart = std::exchange(onGameStart_, nullptr)) {
+        onFirstStart();
+        if (song_) {
+            startMusic();
+            trackPageShow("ingame", *song_);
+            trackSongEvent("game_play", *song_);
+        }
+    } else {
         MusicCtrl::getInstance().setBgMusicVolume(1);
         MusicCtrl::getInstance().resumeMusicBg();
-    } else {
-        if (onGameStart_) onGameStart_();
-        if (song_) startMusic();
     }
     setInMotion(true);
     state_ = State::Playing;
@@ -102,15 +114,13 @@ void ShowLayer::startGame() {
 void ShowLayer::startMusic() {
     MusicCtrl::getInstance().playMusicBg(musicPath_, /*loop=*/false);
     MusicCtrl::getInstance().setBgMusicVolume(1);
-    trackPageShow("ingame", *song_);
-    trackSongEvent("game_play", *song_);
 }
 
 void ShowLayer::setInMotion(bool moving) {
     EquipmentCtrl::getInstance().setIsOnGamePlay(moving);
     EquipmentCtrl::getInstance().setGameIsPlay(moving);
     gameData().setIsStartGame(moving);
-    gameData().setIsResetMusic(moving);
+    if (!moving) gameData().setIsResetMusic(false);
 }
 
 void ShowLayer::updataLine(bool lit) {

@@ -24,11 +24,12 @@ public:
 
     bool init() override;
 
-    // Answers whether the player is still alive. Without it, a miss costs nothing.
-    void setLoseLifeCallback(std::function<bool()> callback) { loseLife_ = std::move(callback); }
+    // Is told the lives lost, and answers whether the player is still alive. Without it, a miss costs nothing.
+    void setLoseLifeCallback(std::function<bool(int)> callback) { loseLife_ = std::move(callback); }
     void setUpdateScoreCallback(std::function<void(int)> callback) { onScore_ = std::move(callback); }
     void setUpdateProgressBarCallback(std::function<void(float)> callback) { onProgress_ = std::move(callback); }
     void setUpdateStarCountCallback(std::function<void(int)> callback) { onStar_ = std::move(callback); }
+    // Called at the first start tap only. A tap that finds none resumes the song.
     void setGameStartCallback(std::function<void()> callback) { onGameStart_ = std::move(callback); }
     void setReliveLifeCallback(std::function<void()> callback) { onRelive_ = std::move(callback); }
     // Called once the settlement has been stored.
@@ -49,24 +50,28 @@ private:
     static constexpr std::string_view kLoopTimer = "loop";
 
     // ShowLayer.cpp: setting up and starting.
+    void initView();
     void createLines();
     void prepareMusic();
-    void onTouchNodeStarted();
+    void onTouchNodeStarted(const ShowNode& tile);
     void startGame();
     void startMusic();
     void setInMotion(bool moving);
     void updataLine(bool lit);
+    void updataNodeCount() { ++rowsPassed_; }
     void createTopPlist(bool on);
 
     // ShowLayerRows.cpp: building and removing rows.
     void createStartNode();
+    void createReliveNode();
     void addStartRow(int column);
     bool createNextNode();
     void addNoteRow(NODE_TYPE kind, float length, float multiple);
     void addTile(ShowRow& row, float length, bool second);
-    ShowRow* addRow(NODE_TYPE kind, float length, ShowRow::Course course, int z);
+    ShowRow* addRow(NODE_TYPE kind, float length, float multiple, double startHeight, int z);
+    FirstTile firstTileSetting(NODE_TYPE kind) const;
     void setSpecialMode(bool on);
-    ShowRow::Course nextCourse(float multiple) const;
+    double nextStartHeight(float multiple) const;
     void refill();
     void buildRowsBelow(float height);
     void removeRow(ShowRow* row);
@@ -76,6 +81,8 @@ private:
     double scrolled() const { return playTime_ * speed_; }
     void updateMove(float dt);
     void scrollRowsTo(double distance);
+    void passLine(ShowRow& row, float from);
+    float reachOf(const ShowRow& row) const;
     void miss(ShowRow& row);
     void followTransition(ShowRow& row);
     void announceTransition(ShowRow& row);
@@ -88,8 +95,10 @@ private:
     void blink(ShowRow& missed);
 
     // ShowLayerScore.cpp
+    void onTouchNodeBeginPerfect(CLICK_EVENT_TYPE judgement);
     void onTouchNodeScore(const ShowNode& tile);
-    void setProgress(float percent);
+    // The points are given at the touch: how long it lasts makes no difference.
+    void onTouchNodeEnded() {}
     void awardStar();
     void overGameAfter(float seconds);
     void overGame();
@@ -116,7 +125,6 @@ private:
     float speed_ = 0; // points a second
 
     State state_ = State::Waiting;
-    bool musicStarted_ = false;
     double playTime_ = 0;      // the position in the song
     bool specialMode_ = false; // of the next row to be built, well ahead of the one being played
     bool topBurstState_ = false;
@@ -124,7 +132,7 @@ private:
     std::vector<ShowRow*> rows_;
     double nextRowPosition_ = 0; // before any scrolling
     int nextRowZ_ = 1000;
-    int noteRowsBuilt_ = 0;
+    int rowsBuilt_ = 0; // the start row too, but no revive row
     int rowsSinceTransition_ = 0;
     bool transitionHold_ = false; // rows that leave call for no new ones
     bool notesLeft_ = true;
@@ -133,7 +141,7 @@ private:
     int rowsPassed_ = 0;
     int score_ = 0;
     int stars_ = 0;
-    float progress_ = 0;
+    float pgBarPercent_ = 0;
 
     std::vector<Node*> coins_;
     float nextWaveHeight_ = 0;
@@ -145,7 +153,7 @@ private:
     JudgementDisplay* judgement_ = nullptr;
     Label* coinCounter_ = nullptr;
 
-    std::function<bool()> loseLife_;
+    std::function<bool(int)> loseLife_;
     std::function<void(int)> onScore_;
     std::function<void(float)> onProgress_;
     std::function<void(int)> onStar_;

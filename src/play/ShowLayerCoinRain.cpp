@@ -8,18 +8,25 @@
 #include "data/MusicDataCtrl.h"
 #include "data/MusicListData.h"
 #include "engine/core/Random.h"
+#include "engine/services/Services.h"
 
 namespace tunorra {
 namespace {
 
 constexpr std::string_view kWaveTimer = "coin waves";
 constexpr std::string_view kFallTimer = "coins fall";
+constexpr std::string_view kTouchTarget = "glodNodeTouch";
 // With fewer coins than this still to come, each wave takes some volume off the song.
 constexpr int kQuietBelow = 45;
 
 void silenceMusic() {
     MusicCtrl::getInstance().setBgMusicVolume(0);
     MusicCtrl::getInstance().stopMusicBg();
+}
+
+void preloadCoinSound() {
+    MusicCtrl::getInstance().proLoadEffect(sounds::kCoin);
+    audio().preloadMusic(sounds::kCoin);
 }
 
 Action fadeOutMusic() {
@@ -46,7 +53,7 @@ void ShowLayer::createReword() {
     const float afterLastRow = 1.5f * height() + static_cast<float>(nextRowPosition_ - scrolled());
     nextWaveHeight_ = std::max(afterLastRow, height() + unit_.height / 2);
     if (isFirstGame_) run(fadeOutMusic());
-    run(sequence(delay(0.8f), call([this] { createShowUI(); })));
+    run(sequence(delay(0.3f), call(preloadCoinSound), delay(0.5f), call([this] { createShowUI(); })));
 }
 
 void ShowLayer::createShowUI() {
@@ -71,7 +78,6 @@ void ShowLayer::createRewordGlod() {
     const int count = randomInt(2, 4);
     const int firstColumn = randomInt(0, columns_ - 1);
     for (int i = 0; i < count; ++i) dropCoin((firstColumn + i) % columns_);
-    coinsToDrop_ -= count;
     nextWaveHeight_ += unit_.height;
 
     MusicCtrl& music = MusicCtrl::getInstance();
@@ -81,11 +87,16 @@ void ShowLayer::createRewordGlod() {
 
 void ShowLayer::dropCoin(int column) {
     const Vec2 at{(static_cast<float>(column) + 0.5f) * unit_.width, nextWaveHeight_};
-    Node* coin = place(this, CreateSprite(pictures::kCoinTile), {.at = at, .size = unit_, .name = "glodNode"});
-    place(coin, CreateSprite(pictures::kCoin), {.at = centre(coin), .name = "icon"});
+    const int tag = coinsToDrop_--;
+    // Sized, not scaled, so that the icon stays round on any screen.
+    Node* coin =
+        place(this, CreateSprite(pictures::kCoinTile), {.at = at, .size = unit_, .name = "glodNode", .tag = tag});
+    Node* target = place(coin, CreateSprite(pictures::kCoinTile),
+                         {.at = centre(coin), .z = 10, .size = unit_, .opacity = 0, .name = kTouchTarget, .tag = tag});
+    place(target, CreateSprite(pictures::kCoin), {.at = centre(target), .name = "icon"});
     // The touch is not claimed: there is nothing more to hear of it.
-    coin->setTouchListener({.began = [this, coin](const Touch& touch) {
-        if (coin->contains(touch.location)) collectCoin(coin);
+    target->setTouchListener({.began = [this, coin, target](const Touch& touch) {
+        if (target->contains(touch.location)) collectCoin(coin);
         return false;
     }});
     coins_.push_back(coin);
@@ -106,8 +117,7 @@ void ShowLayer::updataGlodMove(float dt) {
 }
 
 void ShowLayer::collectCoin(Node* coin) {
-    coin->removeTouchListener();
-    coin->removeChildByName("icon");
+    coin->removeChildByName(kTouchTarget);
     coin->run(fadeOut(0.35f));
     playSound(sounds::kCoin);
 

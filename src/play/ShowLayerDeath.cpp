@@ -24,21 +24,23 @@ bool isTransition(const ShowRow* row) { return row->getTitlsType() == NODE_TYPE:
 void ShowLayer::die(ShowRow& missed) {
     state_ = State::Dead;
     timers().cancel(kLoopTimer);
-    if (gameData().getIsNewGrideGame()) trackFirstDeath();
-    MusicCtrl::getInstance().pauseMusicBg();
-    setInMotion(false);
     createDeathAtc(missed);
     overGameAfter(0.6f);
 }
 
 void ShowLayer::createDeathAtc(ShowRow& missed) {
+    if (gameData().getIsNewGrideGame()) trackFirstDeath();
+    MusicCtrl::getInstance().pauseMusicBg();
+    setInMotion(false);
+
     // However long the frame was, the animation starts from the moment at which the row left the screen.
-    scrollRowsTo(missed.getCourse().scrollAt(-missed.height()));
+    scrollRowsTo(missed.scrollAt(-missed.height()));
     for (ShowRow* row : rows_) {
         if (row->getPositionY() >= height()) continue;
         setChildrenStopActions(row);
-        row->markPlayed();
-        for (ShowNode* tile : row->getTiles()) tile->closeNodeTx();
+        row->removeListeners();
+        row->closeNodeTx();
+        row->setIsPlayed(true);
         row->run(moveBy(0.25f, {0, kRise * unit_.height}));
     }
     blink(missed);
@@ -46,10 +48,10 @@ void ShowLayer::createDeathAtc(ShowRow& missed) {
 
 // A plain tile ends hidden, since the revive offer puts its button in the tile's place.
 void ShowLayer::blink(ShowRow& missed) {
-    const ShowNode& first = *missed.getTiles().front();
     const bool pair = missed.getTitlsType() == NODE_TYPE::Pair;
-    const bool staysShown = pair || first.getTilesCount() > 1;
-    gameData().setLastCollIndex(pair ? first.getColIndex() % 2 : first.getColIndex());
+    const bool staysShown = pair || missed.getNodeTitles()->getTilesCount() > 1;
+    // Of a pair, the left tile.
+    gameData().setLastCollIndex(pair ? missed.getRowcolIndex() % 2 : missed.getRowcolIndex());
     gameData().setLastCollPosY(staysShown ? lineHeight_ - 0.425f * unit_.height
                                           : missed.getPositionY() + kRise * unit_.height);
 
@@ -79,7 +81,7 @@ void ShowLayer::reliveGame() {
     if (std::ranges::none_of(rows_, isTransition)) transitionHold_ = false;
 
     state_ = State::Waiting;
-    addStartRow(static_cast<int>(gameData().getDathCollIndex()));
+    createReliveNode();
 }
 
 } // namespace tunorra

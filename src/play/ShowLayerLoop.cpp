@@ -2,31 +2,34 @@
 
 #include "app/NotificationNames.h"
 #include "data/GameData.h"
-#include "play/JudgementDisplay.h"
 
 namespace tunorra {
 namespace {
 
-// Against the judgement line, in points.
-constexpr float kAutoPlayDepth = 50;
-constexpr float kTransitionLead = 20;
-// A row is removed once its top is this many units below the screen. A start row goes a unit sooner.
-constexpr float kRemovalDepth = 1.5f;
-// A transition this many units long ends the hold itself, once no more rows than this are left.
-constexpr float kLongTransition = 3;
+// Heights against the judgement line, in points.
+struct Window {
+    float bottom;
+    float top;
+};
+constexpr Window kClickable{-300, 150};
+constexpr Window kAutoPlay{-150, -50};
+
+// A transition row of this count ends the hold itself, once no more rows than this are left.
+constexpr float kLongTransition = 4;
 constexpr std::size_t kRowsThatEndTheHold = 3;
 
 } // namespace
 
 void ShowLayer::updateMove(float dt) {
+    const double before = scrolled();
     playTime_ += dt;
     scrollRowsTo(scrolled());
     // Whatever holds the refill back, no row may turn up in the middle of the screen.
     buildRowsBelow(height());
 
     for (ShowRow* row : rows_) {
-        if (gameData().getIsSelfPlay() && row->getPositionY() <= lineHeight_ - kAutoPlayDepth) row->autoPlay();
-        if (row->getTop() < 0 && !row->getIsPlayed()) miss(*row);
+        passLine(*row, row->heightAt(before));
+        if (reachOf(*row) < unit_.height && !row->getIsPlayed()) miss(*row);
         if (state_ == State::Dead) return;
         if (row->getTitlsType() == NODE_TYPE::Transition) followTransition(*row);
     }
@@ -38,35 +41,45 @@ void ShowLayer::scrollRowsTo(double distance) {
     for (ShowRow* row : rows_) row->scrollTo(distance);
 }
 
+// The row has come down from the height `from` in this frame.
+void ShowLayer::passLine(ShowRow& row, float from) {
+    const float was = from - lineHeight_;
+    const bool clickable = was >= kClickable.bottom;
+    if (was <= kClickable.top && row.getIsCanClick() != clickable) row.setIsCanClick(clickable);
+
+    // A long frame may carry it right across the window.
+    const bool inAutoPlay = was >= kAutoPlay.bottom && row.getPositionY() - lineHeight_ <= kAutoPlay.top;
+    if (inAutoPlay && gameData().getIsSelfPlay()) row.autoPlay();
+}
+
+// The height that a row's count reaches to: for a note, one unit above its tiles.
+float ShowLayer::reachOf(const ShowRow& row) const { return row.getPositionY() + row.getTitlsCount() * unit_.height; }
+
 void ShowLayer::miss(ShowRow& row) {
-    gameData().setDathCollIndex(static_cast<float>(row.getWaitingTile()->getColIndex()));
-    row.markPlayed();
-    const bool alive = !loseLife_ || gameData().getIsSelfInvincible() || loseLife_();
-    judgement_->show(CLICK_EVENT_TYPE::Miss);
+    row.removeListeners();
+    gameData().setDathCollIndex(static_cast<float>(row.getIsNoPlayCollIndex()));
+    const bool alive = !loseLife_ || gameData().getIsSelfInvincible() || loseLife_(1);
+    onTouchNodeBeginPerfect(CLICK_EVENT_TYPE::Miss);
+    row.setIsPlayed(true);
     if (!alive) die(row);
 }
 
 void ShowLayer::followTransition(ShowRow& row) {
     if (row.getPositionY() <= lineHeight_ + kTransitionLead) announceTransition(row);
     if (row.getPositionY() + unit_.height <= lineHeight_) gameData().setIsStartSpecModelTx(row.leadsIntoSpecialMode);
-    const bool isLong = row.getTiles().front()->getTilesCount() >= kLongTransition;
-    if (isLong && rows_.size() <= kRowsThatEndTheHold) transitionHold_ = false;
+    if (row.getTitlsCount() >= kLongTransition && rows_.size() <= kRowsThatEndTheHold) transitionHold_ = false;
 }
 
 void ShowLayer::announceTransition(ShowRow& row) {
     if (std::exchange(row.announced, true)) return;
-    const float seconds = (row.height() + unit_.height) / speed_;
-    postNotification(notice::kTransition, FloatRef(seconds));
-    row.getTiles().front()->fadeAway(seconds);
+    postNotification(notice::kTransition, FloatRef(row.getTitlsCount() * unit_.height / speed_));
 }
 
 void ShowLayer::replaceRowsThatLeft() {
     bool anyLeft = false;
     for (std::size_t i = rows_.size(); i-- > 0;) {
-        ShowRow* row = rows_[i];
-        const float depth = row->getTitlsType() == NODE_TYPE::Start ? kRemovalDepth - 1 : kRemovalDepth;
-        if (row->getTop() + depth * unit_.height >= 0) continue;
-        removeRow(row);
+        if (reachOf(*rows_[i]) + unit_.height / 2 >= 0) continue;
+        removeRow(rows_[i]);
         anyLeft = true;
     }
     if (!anyLeft) return;
@@ -78,7 +91,8 @@ void ShowLayer::checkSongEnd() {
     const bool ranOut = rows_.empty() && !notesLeft_;
     if (stars_ == 2 && (ranOut || rowsPassed_ >= totalRows_)) {
         awardStar();
-        setProgress(100);
+        rowsPassed_ = totalRows_;
+        if (onProgress_) onProgress_(100);
     }
     if (ranOut) startSpecialModel();
 }

@@ -5,7 +5,6 @@
 #include "data/MusicListData.h"
 #include "data/MusicRecordTemplate.h"
 #include "engine/core/Random.h"
-#include "play/JudgementDisplay.h"
 
 namespace tunorra {
 namespace {
@@ -27,16 +26,24 @@ void ShowLayer::createStartNode() {
     gameData().setNodePosX(column);
     addStartRow(column);
     nextRowPosition_ = lineHeight_;
+    ++rowsBuilt_;
+    gameData().setIsResetMusic(true);
+}
+
+void ShowLayer::createReliveNode() {
+    addStartRow(static_cast<int>(gameData().getDathCollIndex()));
+    gameData().setIsResetMusic(false);
 }
 
 void ShowLayer::addStartRow(int column) {
     const float multiple = gameData().getIsAddMoved();
-    const double start = lineHeight_ - unit_.height / 2 + multiple * scrolled();
-    ShowRow* row = addRow(NODE_TYPE::Start, 1, {start, multiple}, 0);
+    ShowRow* row = addRow(NODE_TYPE::Start, 1, multiple, lineHeight_ - unit_.height / 2 + multiple * scrolled(), 0);
     const auto tile = make<ShowNode>(NODE_TYPE::Start);
-    tile->setTouchStartCallback([this] { onTouchNodeStarted(); });
-    row->createNode(tile, column);
+    tile->setTouchStartCallback([this](const ShowNode& touched) { onTouchNodeStarted(touched); });
+    row->setRowcolIndex(column);
+    row->createNode(tile, column, /*counted=*/true);
     rows_.insert(rows_.begin(), row);
+    row->setIsCanClick(true);
 }
 
 bool ShowLayer::createNextNode() {
@@ -63,17 +70,18 @@ void ShowLayer::addNoteRow(NODE_TYPE kind, float length, float multiple) {
     gameData().setIsTrantionNode(transition);
 
     // An older row lies over a newer one, and so has the first say on a touch.
-    ShowRow* row = addRow(kind, length, nextCourse(multiple), nextRowZ_--);
+    ShowRow* row = addRow(kind, length, multiple, nextStartHeight(multiple), nextRowZ_--);
+    row->setTitlsCount(length);
     row->leadsIntoSpecialMode = transition && specialMode_;
     addTile(*row, length, /*second=*/false);
     if (kind == NODE_TYPE::Pair) addTile(*row, length, /*second=*/true);
     rows_.push_back(row);
-    ++noteRowsBuilt_;
+    ++rowsBuilt_;
 }
 
 void ShowLayer::addTile(ShowRow& row, float length, bool second) {
     const NODE_TYPE kind = row.getTitlsType();
-    const float multiple = row.getCourse().multiple;
+    const float multiple = row.getFromMultiple();
     const auto tile = make<ShowNode>(kind, length);
     const int column = gameData().getNodePosX(second);
     gameData().setNodePosX(column);
@@ -81,17 +89,29 @@ void ShowLayer::addTile(ShowRow& row, float length, bool second) {
     tile->setNodeModel(modelOf(kind, specialMode_));
     tile->setAddSpeed(multiple);
     tile->setBpmChange(kPlainTempo / tempo_ / multiple);
-    tile->setOpensSpecialMode(specialMode_ && rowsSinceTransition_ == 1);
-    if (kind == NODE_TYPE::Pair) tile->stretch(multiple);
-    tile->setTouchBeganCallback([this](CLICK_EVENT_TYPE judgement) { judgement_->show(judgement); });
+    tile->setFirstDyNode(firstTileSetting(kind));
+    tile->setTouchBeganCallback([this](CLICK_EVENT_TYPE judgement) { onTouchNodeBeginPerfect(judgement); });
     tile->setSumScoreCallback([this](const ShowNode& scored) { onTouchNodeScore(scored); });
+    tile->setTouchStartCallback([this](const ShowNode& touched) { onTouchNodeStarted(touched); });
+    tile->setTouchEndCallback([this] { onTouchNodeEnded(); });
     tile->setYieldTest([this](const ShowNode& asking, Vec2 point) { return isMeantForAnotherTile(asking, point); });
-    row.createNode(tile, column);
+    if (!second) row.setRowcolIndex(column);
+    row.createNode(tile, column, /*counted=*/!second);
+    // This lengthens what can be touched, and not the picture.
+    if (kind == NODE_TYPE::Pair) tile->setContentSize({unit_.width, row.height() * multiple});
 }
 
-ShowRow* ShowLayer::addRow(NODE_TYPE kind, float length, ShowRow::Course course, int z) {
-    return place(this, make<ShowRow>(Size{width(), length * unit_.height}, kind, course),
-                 {.at = {width() / 2, course.heightAt(scrolled())}, .z = z, .name = "ShowRow"});
+ShowRow* ShowLayer::addRow(NODE_TYPE kind, float length, float multiple, double startHeight, int z) {
+    const auto row = make<ShowRow>(Size{width(), length * unit_.height}, kind);
+    row->setFromMultiple(multiple);
+    row->setStartHeight(startHeight);
+    return place(this, row, {.at = {width() / 2, row->heightAt(scrolled())}, .z = z, .name = "ShowRow"});
+}
+
+FirstTile ShowLayer::firstTileSetting(NODE_TYPE kind) const {
+    if (kind == NODE_TYPE::Transition) return specialMode_ ? FirstTile::IntoSpecial : FirstTile::IntoCalm;
+    if (rowsSinceTransition_ != 1) return FirstTile::None;
+    return specialMode_ ? FirstTile::Special : FirstTile::Calm;
 }
 
 void ShowLayer::setSpecialMode(bool on) {
@@ -103,8 +123,8 @@ void ShowLayer::setSpecialMode(bool on) {
 }
 
 // A faster row starts further up, so that at any speed a row is one unit high at the same point of the song.
-ShowRow::Course ShowLayer::nextCourse(float multiple) const {
-    return {multiple * nextRowPosition_ + (1 - multiple) * unit_.height, multiple};
+double ShowLayer::nextStartHeight(float multiple) const {
+    return multiple * nextRowPosition_ + (1 - multiple) * unit_.height;
 }
 
 void ShowLayer::refill() {
@@ -113,7 +133,11 @@ void ShowLayer::refill() {
 }
 
 void ShowLayer::buildRowsBelow(float height) {
-    while (nextCourse(gameData().getIsAddMoved()).heightAt(scrolled()) < height && createNextNode()) {
+    const auto nextHeight = [this] {
+        const float multiple = gameData().getIsAddMoved();
+        return nextStartHeight(multiple) - multiple * scrolled();
+    };
+    while (nextHeight() < height && createNextNode()) {
     }
 }
 

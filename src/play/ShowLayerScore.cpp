@@ -3,22 +3,22 @@
 #include "app/MusicCtrl.h"
 #include "data/GameData.h"
 #include "data/MusicDataCtrl.h"
+#include "play/JudgementDisplay.h"
 
 namespace tunorra {
+
+void ShowLayer::onTouchNodeBeginPerfect(CLICK_EVENT_TYPE judgement) { judgement_->show(judgement); }
 
 void ShowLayer::onTouchNodeScore(const ShowNode& tile) {
     score_ += tile.getNodeScore();
     if (onScore_) onScore_(score_);
+    if (tile.getNodeType() == NODE_TYPE::Transition) gameData().setIsStartSpecModel(specialMode_);
     if (stars_ == 3) return;
 
-    setProgress(totalRows_ > 0 ? 100.0f * static_cast<float>(rowsPassed_) / static_cast<float>(totalRows_) : 0);
+    pgBarPercent_ = totalRows_ > 0 ? 100.0f * static_cast<float>(rowsPassed_) / static_cast<float>(totalRows_) : 0;
+    if (onProgress_) onProgress_(pgBarPercent_);
     // The third star is for the end of the song.
-    if (stars_ < 2 && progress_ >= kStarThresholds[stars_]) awardStar();
-}
-
-void ShowLayer::setProgress(float percent) {
-    progress_ = percent;
-    if (onProgress_) onProgress_(percent);
+    if (stars_ < 2 && pgBarPercent_ >= kStarThresholds[stars_]) awardStar();
 }
 
 void ShowLayer::awardStar() {
@@ -37,8 +37,9 @@ void ShowLayer::overGame() {
 
     // Not against the saved best, which a death before a revive has already raised.
     const bool newRecord = score_ > bestScoreBefore_;
+    const float progress = stars_ == 3 ? 100 : pgBarPercent_;
     gameData().setDataForSettlement(score_, stars_, coinsCollected_, /*diamonds=*/0, newRecord,
-                                    gameData().getIsCanFullAds(), progress_, static_cast<int>(playTime_));
+                                    gameData().getIsCanFullAds(), progress, static_cast<int>(playTime_));
     if (song_) {
         MusicDataCtrl::getInstance().saveBestScore(song_->getID(), score_);
         MusicDataCtrl::getInstance().saveBestStarCount(song_->getID(), stars_);

@@ -23,34 +23,25 @@ TileSeries chooseSeries(NODE_TYPE type) {
 } // namespace
 
 ShowNode::ShowNode(NODE_TYPE type, float tilesCount)
-    : type_(type), tilesCount_(tilesCount), unit_{gameData().getNodeUnitWidth(), gameData().getNodeUnitHeight()},
+    : nodeType_(type), tilesCount_(tilesCount), unit_{gameData().getNodeUnitWidth(), gameData().getNodeUnitHeight()},
       noteHeight_(tilesCount * unit_.height), series_(chooseSeries(type)) {}
 
-ShowNode::~ShowNode() {
-    if (opensSpecialMode_) postNotification(notice::kTopBurst, BoolRef(true));
-}
+ShowNode::~ShowNode() { announceSpecialMode(); }
 
 bool ShowNode::init() {
     setAnchorPoint(anchor::kBottom);
     setContentSize({unit_.width, noteHeight_});
-    if (type_ == NODE_TYPE::Start) {
-        createStartNode();
-    } else if (type_ == NODE_TYPE::Transition || tilesCount_ > 1) {
-        createLongNode();
-    } else {
-        createSingleNode();
+    switch (nodeType_) {
+    case NODE_TYPE::Start: createStartNode(); break;
+    case NODE_TYPE::Transition: createTrantionNode(); break;
+    default: createNormalNode();
     }
-    addListener();
     return true;
 }
 
-void ShowNode::stretch(float factor) {
-    stretch_ = factor;
-    setContentSize({unit_.width, noteHeight_ * factor});
-}
-
-void ShowNode::markPlayed() {
-    if (!std::exchange(played_, true)) removeTouchListener();
+void ShowNode::onEnter() {
+    Sprite::onEnter();
+    addListener();
 }
 
 void ShowNode::closeNodeTx() {
@@ -60,16 +51,17 @@ void ShowNode::closeNodeTx() {
 }
 
 void ShowNode::createHead(const std::string& picture, std::string_view name) {
-    head_ = place(this, CreateSprite(picture), {.z = 100, .anchor = anchor::kBottom, .name = name});
+    head_ = place(this, CreateSprite(picture), {.z = kHeadZ, .anchor = anchor::kBottom, .name = name, .tag = kHeadTag});
     head_->setScale(unit_.width / head_->width(), unit_.height / head_->height());
 }
 
 void ShowNode::createHighlight(std::string_view name) {
-    highlight_ =
-        place(head_, CreateSprite(series_.highlight()), {.at = centre(head_), .z = 99, .opacity = 0, .name = name});
+    highlight_ = place(head_, CreateSprite(series_.highlight()),
+                       {.at = centre(head_), .z = 99, .opacity = 0, .name = name, .tag = kHeadTag});
 }
 
-void ShowNode::createSingleNode() {
+void ShowNode::createNormalNode() {
+    if (tilesCount_ > 1) return createLongNode();
     createHead(tilesCount_ <= 0.5f ? series_.shortFace() : series_.face(), "pt");
     if (!series_.isCalm()) createHighlight("ptbg");
 }

@@ -16,37 +16,47 @@ class HoldEffect;
 // Its origin is the middle of its bottom edge, so its content box lies half a column to the right of it.
 class ShowNode : public Sprite {
 public:
+    using TileCallback = std::function<void(const ShowNode&)>;
+
     // `tilesCount` is its length in units.
     explicit ShowNode(NODE_TYPE type, float tilesCount = 1);
     ~ShowNode() override;
 
     bool init() override;
+    void onEnter() override;
 
+    NODE_TYPE getNodeType() const { return nodeType_; }
+    bool getIsStartNode() const { return nodeType_ == NODE_TYPE::Start; }
     float getTilesCount() const { return tilesCount_; }
-    int getColIndex() const { return column_; }
-    void setColIndex(int column) { column_ = column; }
-    void setNodeModel(NODE_MODEL model) { model_ = model; }
+    int getColIndex() const { return colIndex_; }
+    void setColIndex(int column) { colIndex_ = column; }
+    void setNodeModel(NODE_MODEL model) { nodeModel_ = model; }
     // The hold bar climbs at this multiple of the field's speed.
     void setAddSpeed(float factor) { addSpeed_ = factor; }
     // The time base of its fades: 1 at 120 beats a minute.
     void setBpmChange(float factor) { bpmChange_ = factor; }
     // The first tile of special mode sets off a burst, when it is touched or else when it goes.
-    void setOpensSpecialMode(bool opens) { opensSpecialMode_ = opens; }
-    // Lengthens what can be touched, and not the picture.
-    void stretch(float factor);
+    void setFirstDyNode(FirstTile setting) { firstDyNode_ = setting; }
 
     // On a touch they are called in this order.
     void setTouchBeganCallback(std::function<void(CLICK_EVENT_TYPE)> callback) { onJudged_ = std::move(callback); }
-    void setSumScoreCallback(std::function<void(const ShowNode&)> callback) { onScored_ = std::move(callback); }
-    void setTouchStartCallback(std::function<void()> callback) { onTouched_ = std::move(callback); }
+    void setSumScoreCallback(TileCallback callback) { onScored_ = std::move(callback); }
+    void setTouchStartCallback(TileCallback callback) { onTouched_ = std::move(callback); }
+    // Called once, when the finger lifts or slides off, or the hold is complete.
+    void setTouchEndCallback(std::function<void()> callback) { onEnded_ = std::move(callback); }
     // Asked before it takes a touch: whether that point is meant for another tile.
     void setYieldTest(std::function<bool(const ShowNode&, Vec2 world)> test) { yields_ = std::move(test); }
 
-    bool getIsPlayed() const { return played_; }
-    // Counts as played from now on, and takes no first touch.
-    void markPlayed();
+    bool getIsPlayed() const { return isPlayed_; }
+    void setIsPlayed(bool played) { isPlayed_ = played; }
+    // Only a mark, kept for the field: the tile takes a touch either way.
+    bool getIsCanClickNode() const { return isCanClickNode_; }
+    void setIsCanClickNode(bool clickable) { isCanClickNode_ = clickable; }
     int getNodeScore() const;
 
+    // A listener that it has already is kept, with the touch that it is following.
+    void addListener();
+    void removeListener() { removeTouchListener(); }
     // In its own space.
     Rect getBody() const { return {{-width() / 2, 0}, getContentSize()}; }
     bool covers(Vec2 world) const { return getBody().contains(convertToNodeSpace(world)); }
@@ -55,30 +65,32 @@ public:
     // A touch at this height on the tile and in the field. Only the first one counts.
     void TouchBeginImp(float localY, float worldY);
 
-    // A transition tile dissolves while it crosses the line.
-    void fadeAway(float seconds);
     // Stops the hold and hides the effects, at the player's death.
     void closeNodeTx();
 
 private:
     // What a played tile fades to.
     static constexpr int kPlayedOpacity = 51;
+    // Of the lowest picture. Those above it count up from the tag and down from the z-order.
+    static constexpr int kHeadTag = 100;
+    static constexpr int kHeadZ = 100;
 
     // ShowNode.cpp
     void createHead(const std::string& picture, std::string_view name);
     void createHighlight(std::string_view name);
-    void createSingleNode();
+    void createNormalNode();
     void createStartNode();
     void createGuideHand();
     void reNewStartNodeAtc();
 
     // ShowNodeTouch.cpp
-    void addListener();
     bool TouchBegin(const Touch& touch);
     void TouchMoved(const Touch& touch);
     void TouchEnded();
     void TouchCancelled();
+    bool endTouch();
     void letGo();
+    void announceSpecialMode();
     void judge(float bottom);
     void playNote(float localY);
     void playStart();
@@ -87,30 +99,36 @@ private:
 
     // ShowNodeHold.cpp
     void createLongNode();
+    void createTrantionNode();
+    void createFoot();
     void createPieces(float bodyHeight);
     void startHold(float localY);
     void onTrantionNodeUpdate(float dt);
-    void finishHold();
+    void updataTrantionNodeTx();
+    void setUpdateTrantionNodeOpacity(int opacity);
+    void updateTrantionNode(float seconds);
     void stopHold();
     float holdLimit() const;
 
-    NODE_TYPE type_;
+    NODE_TYPE nodeType_;
     float tilesCount_;
     Size unit_;
-    float noteHeight_; // what the judgement and the hold go by, however it is stretched
+    float noteHeight_; // what the judgement and the hold go by, whatever its content size
     TileSeries series_;
-    int column_ = 0;
-    NODE_MODEL model_ = NODE_MODEL::Start;
+    int colIndex_ = 0;
+    NODE_MODEL nodeModel_ = NODE_MODEL::Start;
     float addSpeed_ = 1;
     float bpmChange_ = 1;
-    float stretch_ = 1;
-    float lengthInBodies_ = 1;
-    bool opensSpecialMode_ = false;
+    FirstTile firstDyNode_ = FirstTile::None;
+    // Its length in body pictures: exactly, and in whole ones. With more than one it is held, not tapped.
+    float normalTileNodeNums_ = 1;
+    int normalTileNum_ = 1;
 
-    bool played_ = false;
+    bool isPlayed_ = false;
+    bool isCanClickNode_ = true;
     bool touched_ = false;
     bool ended_ = false;
-    CLICK_EVENT_TYPE judgement_ = CLICK_EVENT_TYPE::NotJudged;
+    CLICK_EVENT_TYPE clickType_ = CLICK_EVENT_TYPE::NotJudged;
 
     // Each is null on the tiles that have none.
     Node* head_ = nullptr;
@@ -122,8 +140,9 @@ private:
     std::vector<Node*> pieces_;
 
     std::function<void(CLICK_EVENT_TYPE)> onJudged_;
-    std::function<void(const ShowNode&)> onScored_;
-    std::function<void()> onTouched_;
+    TileCallback onScored_;
+    TileCallback onTouched_;
+    std::function<void()> onEnded_;
     std::function<bool(const ShowNode&, Vec2)> yields_;
 };
 

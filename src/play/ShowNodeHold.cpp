@@ -13,16 +13,21 @@ namespace tunorra {
 namespace {
 
 constexpr std::string_view kHoldTimer = "hold";
-constexpr int kFootZ = 100;
 // The crest stands on the bar, so the hold is complete this far below the tile's top.
 constexpr float kHoldTopMargin = 220;
 
-std::string pictureOf(LongTilePiece::Kind kind, const TileSeries& series) {
+Handle<Sprite> createPiece(LongTilePiece::Kind kind, const TileSeries& series) {
+    const auto named = [](const std::string& picture, std::string_view name) {
+        const auto piece = CreateSprite(picture);
+        piece->setName(name);
+        return piece;
+    };
     switch (kind) {
-    case LongTilePiece::Kind::Filler: return series.filler();
-    case LongTilePiece::Kind::Tip: return series.tip();
-    case LongTilePiece::Kind::Cap: return series.cap();
-    default: return series.body();
+    case LongTilePiece::Kind::Tail: return named(series.body(), "tail");
+    case LongTilePiece::Kind::Tip: return named(series.tip(), "tail");
+    case LongTilePiece::Kind::Filler: return named(series.filler(), "tailCenter");
+    case LongTilePiece::Kind::Cap: return named(series.cap(), "tailL");
+    default: return CreateSprite(series.body());
     }
 }
 
@@ -32,38 +37,49 @@ void ShowNode::createLongNode() {
     // Measured by a missing picture's single point, the tile would get one sprite for each point of its height.
     const FrameHandle body = findSpriteFrame(series_.body());
     const float bodyHeight = body ? body->size.height : unit_.height;
-    lengthInBodies_ = noteHeight_ / bodyHeight;
+    normalTileNodeNums_ = noteHeight_ / bodyHeight;
+    normalTileNum_ = static_cast<int>(normalTileNodeNums_);
+    createFoot();
     createPieces(bodyHeight);
 
-    hold_ = addChild(make<HoldEffect>(series_, getContentSize()), kFootZ + 1);
+    hold_ = addChild(make<HoldEffect>(series_, getContentSize()), kHeadZ + 1);
     if (EquipmentCtrl::getInstance().getLowMemoryEquipment()) return;
     if (!gameData().getIsStartSpecModel()) {
         hold_->addOrb();
-    } else if (type_ != NODE_TYPE::Transition) {
+    } else if (nodeType_ != NODE_TYPE::Transition) {
         hold_->addTrail(head_->height() / 2);
     }
 }
 
+void ShowNode::createTrantionNode() {
+    createLongNode();
+    observe(notice::kTransition, [this](const Ref* seconds) { updateTrantionNode(FloatRef::valueOr(seconds, 0.5f)); });
+}
+
+// The head is clear, and only carries the picture that shows.
+void ShowNode::createFoot() {
+    head_ = place(this, CreateSprite(series_.foot()),
+                  {.z = kHeadZ, .anchor = anchor::kBottom, .opacity = 0, .tag = kHeadTag});
+    head_->setScaleX(unit_.width / head_->width());
+    pieces_.push_back(place(head_, CreateSprite(series_.foot()),
+                            {.at = within(head_, 0.5f, 0), .z = kHeadZ, .anchor = anchor::kBottom, .name = "file"}));
+}
+
 void ShowNode::createPieces(float bodyHeight) {
-    const auto add = [&](const std::string& picture, float bottom, float height) {
-        const int z = kFootZ - static_cast<int>(pieces_.size());
-        pieces_.push_back(place(this, CreateSprite(picture),
-                                {.at = {0, bottom * bodyHeight},
-                                 .z = z,
+    for (const LongTilePiece& piece : layOutLongTile(normalTileNodeNums_)) {
+        pieces_.push_back(place(this, createPiece(piece.kind, series_),
+                                {.at = {0, piece.bottom * bodyHeight},
+                                 .z = kHeadZ - piece.level,
                                  .anchor = anchor::kBottom,
-                                 .size = {unit_.width, height * bodyHeight}}));
-    };
-    add(series_.foot(), 0, 1);
-    head_ = pieces_.front();
-    for (const LongTilePiece& piece : layOutLongTile(lengthInBodies_)) {
-        add(pictureOf(piece.kind, series_), piece.bottom, piece.height);
+                                 .size = {unit_.width, piece.height * bodyHeight},
+                                 .tag = kHeadTag + piece.level}));
     }
 }
 
 float ShowNode::holdLimit() const { return noteHeight_ - kHoldTopMargin; }
 
 void ShowNode::startHold(float localY) {
-    if (lengthInBodies_ > 1) hold_->start(std::max(0.0f, std::min(localY, holdLimit())));
+    if (normalTileNodeNums_ > 1) hold_->start(std::max(0.0f, std::min(localY, holdLimit())));
     timers().everyFrame(kHoldTimer, [this](float dt) { onTrantionNodeUpdate(dt); });
 }
 
@@ -76,23 +92,29 @@ void ShowNode::onTrantionNodeUpdate(float dt) {
         return;
     }
     if (tapAnimation_) tapAnimation_->setOpacity(50);
-    finishHold();
+    if (endTouch()) updataTrantionNodeTx();
     postNotification(notice::kGameLine, BoolRef(false));
     stopHold();
 }
 
-void ShowNode::finishHold() {
-    if (std::exchange(ended_, true) || !hold_) return;
-    hold_->finish();
+// The look of a hold that has ended.
+void ShowNode::updataTrantionNodeTx() {
+    if (hold_) hold_->finish();
+    setUpdateTrantionNodeOpacity(0);
+}
+
+void ShowNode::setUpdateTrantionNodeOpacity(int opacity) {
     for (Node* piece : pieces_) {
         piece->stopAllActions();
-        piece->setOpacity(0);
+        piece->setOpacity(opacity);
     }
 }
 
 void ShowNode::stopHold() { timers().cancel(kHoldTimer); }
 
-void ShowNode::fadeAway(float seconds) {
+// A transition tile dissolves while it crosses the line. One further up must stay, or it could not be played.
+void ShowNode::updateTrantionNode(float seconds) {
+    if (getParent()->getPositionY() > gameData().getStartHeiht() + kTransitionLead) return;
     for (Node* piece : pieces_) piece->run(fadeOut(seconds));
 }
 

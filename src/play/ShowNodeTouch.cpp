@@ -29,6 +29,7 @@ void trackStartTap() {
 } // namespace
 
 void ShowNode::addListener() {
+    if (getTouchListener()) return;
     setTouchListener({
         .swallows = true,
         .began = [this](const Touch& touch) { return TouchBegin(touch); },
@@ -39,14 +40,14 @@ void ShowNode::addListener() {
 }
 
 bool ShowNode::isInTouchArea(Vec2 world) const {
-    if (type_ == NODE_TYPE::Start) return covers(world);
+    if (getIsStartNode()) return covers(world);
     const Vec2 margin{0.35f * unit_.width, 0.5f * unit_.width};
     const Rect area{getBody().origin - margin, {width() + 2 * margin.x, height() + 2 * margin.y}};
     return area.contains(convertToNodeSpace(world));
 }
 
 bool ShowNode::TouchBegin(const Touch& touch) {
-    if (type_ != NODE_TYPE::Start && !gameData().getIsStartGame()) return false;
+    if (!getIsStartNode() && !gameData().getIsStartGame()) return false;
     if (!isInTouchArea(touch.location) || (yields_ && yields_(*this, touch.location))) return false;
     TouchBeginImp(convertToNodeSpace(touch.location).y, touch.location.y);
     return true;
@@ -54,38 +55,42 @@ bool ShowNode::TouchBegin(const Touch& touch) {
 
 void ShowNode::TouchBeginImp(float localY, float worldY) {
     if (std::exchange(touched_, true)) return;
-    played_ = true;
-    if (type_ != NODE_TYPE::Start) judge(worldY - localY);
-    gameData().playShake(model_ == NODE_MODEL::Special ? 20 : 10);
-    if (type_ == NODE_TYPE::Start) {
+    setIsPlayed(true);
+    if (!getIsStartNode()) judge(worldY - localY);
+    gameData().playShake(nodeModel_ == NODE_MODEL::Special ? 20 : 10);
+    if (getIsStartNode()) {
         playStart();
     } else {
         playNote(localY);
     }
     if (onScored_) onScored_(*this);
-    if (onTouched_) onTouched_();
+    if (onTouched_) onTouched_(*this);
 }
 
 void ShowNode::judge(float bottom) {
     const float line = gameData().getStartHeiht();
     const bool onTheLine = bottom <= line && line <= bottom + noteHeight_;
-    judgement_ = onTheLine ? CLICK_EVENT_TYPE::Perfect : CLICK_EVENT_TYPE::Great;
-    if (onJudged_) onJudged_(judgement_);
+    clickType_ = onTheLine ? CLICK_EVENT_TYPE::Perfect : CLICK_EVENT_TYPE::Great;
+    if (onJudged_) onJudged_(clickType_);
     if (!EquipmentCtrl::getInstance().getLowMemoryEquipment()) clickEventTx();
     if (gameData().getIsStartSpecModel()) postNotification(notice::kBackgroundPulse);
     lightLine(true);
 }
 
 int ShowNode::getNodeScore() const {
-    if (judgement_ == CLICK_EVENT_TYPE::NotJudged) return 0;
-    // In units, not in points, so that the height of the screen cannot round the answer.
-    if (tilesCount_ * stretch_ != 1) return 1;
-    return judgement_ == CLICK_EVENT_TYPE::Perfect ? 3 : 2;
+    if (clickType_ == CLICK_EVENT_TYPE::NotJudged) return 0;
+    if (height() != unit_.height) return 1;
+    return clickType_ == CLICK_EVENT_TYPE::Perfect ? 3 : 2;
+}
+
+void ShowNode::announceSpecialMode() {
+    if (std::exchange(firstDyNode_, FirstTile::None) == FirstTile::Special)
+        postNotification(notice::kTopBurst, BoolRef(true));
 }
 
 void ShowNode::playNote(float localY) {
-    if (std::exchange(opensSpecialMode_, false)) postNotification(notice::kTopBurst, BoolRef(true));
-    if (lengthInBodies_ <= 1) {
+    announceSpecialMode();
+    if (normalTileNodeNums_ <= 1) {
         lightLine(false);
         dim();
     }
@@ -93,6 +98,7 @@ void ShowNode::playNote(float localY) {
 }
 
 void ShowNode::playStart() {
+    gameData().setIsResetMusic(true);
     dim();
     playClick();
     trackStartTap();
@@ -101,7 +107,7 @@ void ShowNode::playStart() {
 
 void ShowNode::dim() {
     const float seconds = bpmChange_ * 0.2f;
-    if (model_ == NODE_MODEL::Calm) {
+    if (nodeModel_ == NODE_MODEL::Calm) {
         head_->setOpacity(kPlayedOpacity);
     } else {
         head_->run(fadeTo(seconds, kPlayedOpacity));
@@ -120,19 +126,19 @@ void ShowNode::clickEventTx() {
         }
         if (tapAnimation_) tapAnimation_->play(effects::kMovement);
     }
-    if (hold_ && lengthInBodies_ >= 2) {
+    if (hold_ && normalTileNum_ >= 2) {
         hold_->addSparks(special ? effects::kSpecialSparks[series_.set() - 1] : effects::kCalmSparks);
     }
 }
 
 void ShowNode::TouchMoved(const Touch& touch) {
     if (isInTouchArea(touch.location)) return;
-    if (hold_) hold_->removeTrail();
+    if (endTouch() && hold_) hold_->removeTrail();
     letGo();
 }
 
 void ShowNode::TouchEnded() {
-    finishHold();
+    if (endTouch()) updataTrantionNodeTx();
     lightLine(false);
     letGo();
 }
@@ -142,9 +148,16 @@ void ShowNode::TouchCancelled() {
     letGo();
 }
 
+// False when it had ended before.
+bool ShowNode::endTouch() {
+    if (std::exchange(ended_, true)) return false;
+    if (onEnded_) onEnded_();
+    return true;
+}
+
 void ShowNode::letGo() {
     stopHold();
-    removeTouchListener();
+    removeListener();
 }
 
 } // namespace tunorra

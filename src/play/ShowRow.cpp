@@ -1,39 +1,68 @@
 #include "play/ShowRow.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "app/NotificationNames.h"
 #include "app/ui/Layout.h"
 #include "data/GameData.h"
 
 namespace tunorra {
+namespace {
 
-ShowRow::ShowRow(Size size, NODE_TYPE kind, Course course) : kind_(kind), course_(course) { setContentSize(size); }
+auto unplayed(const std::vector<ShowNode*>& tiles) {
+    return tiles | std::views::filter(std::not_fn(&ShowNode::getIsPlayed));
+}
+
+} // namespace
+
+ShowRow::ShowRow(Size size, NODE_TYPE kind) : titlsType_(kind) { setContentSize(size); }
 
 void ShowRow::onExit() {
-    if (kind_ != NODE_TYPE::Start) postNotification(notice::kRowLeft);
+    if (titlsType_ != NODE_TYPE::Start) postNotification(notice::kRowLeft);
     Node::onExit();
 }
 
-void ShowRow::createNode(const Handle<ShowNode>& tile, int column) {
+void ShowRow::createNode(const Handle<ShowNode>& tile, int column, bool counted) {
     tile->setColIndex(column);
     // The row's origin is at the middle of the screen, and the tile's anchor on its column's right edge.
     const float x = tile->width() * static_cast<float>(column + 1) - width() / 2;
-    const std::string number = kind_ == NODE_TYPE::Pair ? std::to_string(tiles_.size() + 1) : "";
+    const std::string number = titlsType_ == NODE_TYPE::Pair ? std::to_string(tiles_.size() + 1) : "";
     tiles_.push_back(place(this, tile, {.at = {x, 0}, .z = 1, .name = "ShowNode" + number}));
+    if (counted) ++titlsCount_;
 }
 
-ShowNode* ShowRow::getWaitingTile() const {
-    const auto found = std::ranges::find(tiles_, false, &ShowNode::getIsPlayed);
-    return found != tiles_.end() ? *found : nullptr;
+bool ShowRow::getIsPlayed() const { return std::ranges::all_of(tiles_, &ShowNode::getIsPlayed); }
+
+void ShowRow::setIsPlayed(bool played) {
+    for (ShowNode* tile : tiles_) tile->setIsPlayed(played);
 }
 
-void ShowRow::markPlayed() {
-    for (ShowNode* tile : tiles_) tile->markPlayed();
+bool ShowRow::getIsCanClick() const { return std::ranges::all_of(tiles_, &ShowNode::getIsCanClickNode); }
+
+void ShowRow::setIsCanClick(bool clickable) {
+    for (ShowNode* tile : tiles_) tile->setIsCanClickNode(clickable);
+}
+
+int ShowRow::getIsNoPlayCollIndex() const {
+    auto waiting = unplayed(tiles_);
+    return waiting.empty() ? gameData().getLastCollIndex() : waiting.front()->getColIndex();
+}
+
+void ShowRow::addListeners() {
+    for (ShowNode* tile : unplayed(tiles_)) tile->addListener();
+}
+
+void ShowRow::removeListeners() {
+    for (ShowNode* tile : unplayed(tiles_)) tile->removeListener();
 }
 
 void ShowRow::autoPlay() {
-    while (ShowNode* tile = getWaitingTile()) tile->TouchBeginImp(0, gameData().getStartHeiht());
+    for (ShowNode* tile : unplayed(tiles_)) tile->TouchBeginImp(0, gameData().getStartHeiht());
+}
+
+void ShowRow::closeNodeTx() {
+    for (ShowNode* tile : tiles_) tile->closeNodeTx();
 }
 
 } // namespace tunorra

@@ -15,7 +15,7 @@ public:
         field()->setGameOverCallback([] {});
         ASSERT_TRUE(player.playUntil([] { return !gameData().getIsStartGame(); }, 60));
     }
-    static bool isDrawn(const ShowNode* tile) { return tile->getChildren().front()->getOpacity() == kOpaque; }
+    bool isDrawn(ShowNode* tile) const { return find("file", tile)->getOpacity() == kOpaque; }
 
     std::vector<float> transitions;
 
@@ -41,18 +41,18 @@ TEST_F(Field, LaysOutRestsTransitionsAndTheFasterRows) {
 
 TEST_F(Field, ATransitionSlidesTheStageThereAndBackAndFadesOnlyItsOwnTile) {
     start("O[K],e[KL],c[L],c[L],e[KL]," + singles(6), {.tiles = 10});
-    const float stage = find("GameBg")->getPositionY();
+    const float stage = find("stageStrip")->getPositionY();
     ASSERT_TRUE(player.playUntil([this] { return !transitions.empty(); }));
     EXPECT_FLOAT_EQ(transitions.front(), 1);
     player.playFor(1.05f);
     EXPECT_TRUE(gameData().getIsStartSpecModelTx());
-    EXPECT_NEAR(std::abs(find("GameBg")->getPositionY() - stage), 1.35 * 1280, 20);
+    EXPECT_NEAR(std::abs(find("stageStrip")->getPositionY() - stage), 1.35 * 1280, 20);
     EXPECT_TRUE(isDrawn(tile(3)));
 
     playToSettlement();
     EXPECT_EQ(transitions.size(), 2u);
     EXPECT_FALSE(gameData().getIsStartSpecModelTx());
-    EXPECT_NEAR(find("GameBg")->getPositionY(), stage, 0.1);
+    EXPECT_NEAR(find("stageStrip")->getPositionY(), stage, 0.1);
 }
 
 TEST_F(Field, AShortTransitionDoesNotHoldRowsBackUntilTheyAreInView) {
@@ -60,6 +60,15 @@ TEST_F(Field, AShortTransitionDoesNotHoldRowsBackUntilTheyAreInView) {
     for (int next = 9; next < 29; ++next) {
         ASSERT_TRUE(player.playUntil([next] { return row(next) != nullptr; }));
         EXPECT_GT(row(next)->getPositionY(), 1280 - 30) << next;
+    }
+}
+
+TEST_F(Field, ARowIsMarkedClickableUntilItIsWellBelowTheLine) {
+    start(singles(8));
+    for (const auto& [y, clickable] : {std::pair{kLine - 299, true}, {kLine - 301, false}}) {
+        bring(0, y);
+        step(0);
+        EXPECT_EQ(row(0)->getIsCanClick(), clickable) << y;
     }
 }
 
@@ -125,7 +134,7 @@ TEST_F(Field, OneLongFrameTakesOnlyTheLivesThereAreAndEndsTheGame) {
 
     // The song went on for eight seconds, and so must the rows.
     field()->reliveGame();
-    EXPECT_EQ(field()->getRows().front()->getTiles().front()->getColIndex(), fatalColumn);
+    EXPECT_EQ(field()->getRows().front()->getNodeTitles()->getColIndex(), fatalColumn);
     player.begin();
     playToSettlement();
     EXPECT_EQ(gameData().getStarCount(), 3);
@@ -138,7 +147,7 @@ TEST_F(Field, AMissedTransitionTileComesBackIntoViewThoughItHadFaded) {
     EXPECT_FALSE(isDrawn(tile(0)));
     wait(1);
     EXPECT_TRUE(isDrawn(tile(0)));
-    EXPECT_NEAR(row(0)->getTop(), 1.8f * kUnit, 0.01);
+    EXPECT_NEAR(row(0)->getPositionY() + row(0)->height(), 1.8f * kUnit, 0.01);
 }
 
 TEST_F(Field, ATransitionThatAReviveClearsAwayStillChangesTheMode) {

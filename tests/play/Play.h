@@ -47,10 +47,10 @@ public:
         const auto found = std::ranges::find(rows, 1000 - index, &Node::getLocalZOrder);
         return found != rows.end() ? *found : nullptr;
     }
-    static ShowNode* tile(int index) { return row(index)->getTiles().front(); }
+    static ShowNode* tile(int index) { return row(index)->getNodeTitles(); }
     // Lets that row come down to this height, in one frame.
     void bring(int index, float y) {
-        step((row(index)->getPositionY() - y) / (gameData().getNodeMoveSpeed() * row(index)->getCourse().multiple));
+        step((row(index)->getPositionY() - y) / (gameData().getNodeMoveSpeed() * row(index)->getFromMultiple()));
     }
     void press(int finger, const Node* tile, Vec2 local) {
         input().touchBegan(finger, tile->convertToWorldSpace(local));

@@ -113,11 +113,11 @@ TEST(LongTileLayout, ItsPiecesReachTheTopWithoutAGap) {
     using enum LongTilePiece::Kind;
     const std::pair<float, std::vector<LongTilePiece>> cases[] = {
         {1.25f, {}},
-        {1.5f, {{Cap, 1, 0.5f}}},
-        {1.75f, {{Filler, 1, 0.25f}, {Cap, 1.25f, 0.5f}}},
-        {2.25f, {{Tip, 1, 1.25f}}},
-        {3.5f, {{Body, 1, 1}, {Body, 2, 1}, {Cap, 3, 0.5f}}},
-        {4, {{Body, 1, 1}, {Body, 2, 1}, {Tip, 3, 1}}},
+        {1.5f, {{Cap, 1, 0.5f, 2}}},
+        {1.75f, {{Filler, 1, 0.25f, 1}, {Cap, 1.25f, 0.5f, 2}}},
+        {2.25f, {{Tip, 1, 1.25f, 1}}},
+        {3.5f, {{Body, 1, 1, 1}, {Tail, 2, 1, 2}, {Cap, 3, 0.5f, 3}}},
+        {4, {{Body, 1, 1, 1}, {Body, 2, 1, 2}, {Tip, 3, 1, 3}}},
     };
     for (const auto& [length, pieces] : cases) EXPECT_EQ(layOutLongTile(length), pieces) << length;
 }
@@ -138,7 +138,7 @@ TEST_F(Tiles, SpecialModeShowsTheTapAnimationAndLeavesNoEffectsBehind) {
 
     ASSERT_TRUE(player.playUntil([] { return field()->getState() == State::SongOver; }));
     EXPECT_EQ(findAll<ParticleSystem>().size(), 2u) << "the stage's and the line's";
-    EXPECT_FLOAT_EQ(find("BgP3")->getScaleX(), 2) << "the pulse returns to the scale that it found";
+    EXPECT_FLOAT_EQ(find("BgP3")->getScaleX(), 1) << "where a pulse ends";
 }
 
 } // namespace

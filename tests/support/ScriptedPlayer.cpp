@@ -29,7 +29,7 @@ void ScriptedPlayer::open(int songId, bool isFirstGame) {
 void ScriptedPlayer::begin() {
     ASSERT_TRUE(game_.waitUntil([] { return fieldIs(ShowLayer::State::Waiting); })) << "no start tile";
     if (const Node* go = game_.find("goButton")) game_.tap(go);
-    press(aimAt(*field()->getRows().front()->getTiles().front()));
+    press(aimAt(*field()->getRows().front()->getNodeTitles()));
     game_.step();
     liftFingers(/*all=*/true);
 }
@@ -92,7 +92,7 @@ void ScriptedPlayer::liftFingers(bool all) {
 void ScriptedPlayer::pressCoins() {
     // A copy, since a coin that is collected adds a node.
     for (const auto& node : std::vector(field()->getChildren())) {
-        const bool uncollected = node->getName() == "glodNode" && node->getTouchListener();
+        const bool uncollected = node->getName() == "glodNode" && node->getChildByName("glodNodeTouch");
         if (uncollected && node->getPositionY() < winSize().height / 2) press(node->getPosition());
     }
 }

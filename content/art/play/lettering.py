@@ -15,6 +15,7 @@ ADVANCES = {**dict.fromkeys("0123456789", 0.572), "X": 0.667}
 
 JUDGEMENTS = {
     "Great.png": ("GREAT", ("#D6FCFF", "#33D1FF")),
+    "Cool.png": ("COOL", ("#DFFFD2", "#2FE0A0")),
     "Miss.png": ("MISS", ("#FFB3C0", "#FF3B62")),
 }
 

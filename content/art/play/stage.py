@@ -145,6 +145,7 @@ def jobs():
     return scene_jobs({
         "wf1_newBg_1.jpg": backdrop(mountains, (CALM, 860), (LIT, 2640)),
         "wf1_newBg_2.jpg": backdrop(skyline, (LIT, 1280), (CALM, 3110)),
+        "wf1_bg_1.jpg": still(landscape(CALM, 1090, mountains)),
         "wf1_bg_2.jpg": empty_sky(),
         "wf1_bg_2.png": drawing(2, 1700, rect(0, 0, 2, 1700, fill=divider)),
         "xian1_0.png": judgement_line(4, 0.4, "#BFF6FF"),

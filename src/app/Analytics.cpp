@@ -15,6 +15,10 @@ constexpr int kNoSong = -1;
 
 void sendEvent(std::string_view name) { FireBaseCtrl::getInstance().listernEnvent(name); }
 
+void sendEvent(std::string_view category, std::string_view action, std::string_view label) {
+    FireBaseCtrl::getInstance().listernEnvent(category, action, label);
+}
+
 void trackPageShow(std::string_view page) {
     gameData().trck_event_Shushu(kPageShow, kNoSong, "null", std::string(page));
 }

@@ -9,6 +9,7 @@ class MusicRecordTemplate;
 
 // An event that is only a name.
 void sendEvent(std::string_view name);
+void sendEvent(std::string_view category, std::string_view action, std::string_view label);
 // "page_show"
 void trackPageShow(std::string_view page);
 void trackPageShow(std::string_view page, const MusicRecordTemplate& song);

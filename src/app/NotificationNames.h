@@ -33,7 +33,7 @@ inline constexpr Name kDiamondVideosLeft = "notification_Message_UpdatePlayAdGet
 // The home scene and the song lists.
 inline constexpr Name kHomeSkin = "notification_Message_HomeScene_Ui";
 inline constexpr Name kHomeTopTag = "notification_Message_HomeScene_TopTag";              // IntRef: section
-inline constexpr Name kHideRedDot = "notification_Message_HomeScene_hongdian";            // IntRef: 1 store, 2 song
+inline constexpr Name kHideRedDot = "notification_Message_HomeScene_hongdian";            // IntRef: which dot
 inline constexpr Name kListRebuild = "notification_Message_ViewList_update";              // IntRef: list type
 inline constexpr Name kListType = "notification_Message_ViewList_update_Type";            // IntRef: section
 inline constexpr Name kFavouritesChanged = "notification_Message_ViewCollectList_update"; // IntRef: kFavouriteTapped
@@ -44,5 +44,7 @@ inline constexpr Name kPreviewDownloaded = "notification_Message_ViewList_Updata
 inline constexpr Name kSongChanged = "notification_Message_ViewList_Update_ItemFinshed"; // IntRef: song ID
 
 inline constexpr int kFavouriteTapped = 201;
+inline constexpr int kStoreRedDot = 1;
+inline constexpr int kSongRedDot = 2;
 
 } // namespace tunorra::notice

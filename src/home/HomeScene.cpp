@@ -9,8 +9,9 @@
 #include "engine/effects/Armature.h"
 #include "engine/effects/ParticleSystem.h"
 #include "home/SongPreview.h"
+#include "home/TabStrip.h"
 #include "platform/EquipmentCtrl.h"
-#include "platform/FireBaseCtrl.h"
+#include "store/StoreWidgets.h"
 #include "store/TopBarLayer.h"
 
 namespace tunorra {
@@ -67,13 +68,13 @@ HomeScene::HomeScene()
       stripOffset_(static_cast<int>(gameData().getLastContentPosX())) {
     gameData().setIsNewGrideGame(false);
     trackPageShow("main");
-    FireBaseCtrl::getInstance().listernEnvent("HOMESCENEEnter");
+    sendEvent("HOMESCENEEnter");
     gameData().setCurShowPageScene(SHOW_PAGE_SCENE::Home);
 
     showPostedMessages(*this);
     observe(notice::kHideRedDot, [this](const Ref* payload) {
-        if (IntRef::valueOr(payload, 0) == 1) removeReddian(page::kStore);
-        if (IntRef::valueOr(payload, 0) == 2) removeReddian(page::kSong);
+        if (IntRef::valueOr(payload, 0) == notice::kStoreRedDot) removeReddian(page::kStore);
+        if (IntRef::valueOr(payload, 0) == notice::kSongRedDot) removeReddian(page::kSong);
     });
     observe(notice::kHomeSkin, [this](const Ref*) { updateHomeUiImg(); });
     observe(notice::kHomeTopTag, [this](const Ref* payload) { updataTopBtnTag(IntRef::valueOr(payload, 0)); });
@@ -92,7 +93,6 @@ void HomeScene::onExit() {
     CSceneEx::onExit();
     // A preview that stayed current would play on, and start again whenever the app returns to the foreground.
     SongPreview::stop();
-    rememberStripOffset();
     gameData().setLastHomeData(page_, skin_, currentTab_, homeTab_, songTab_, static_cast<float>(stripOffset_));
 }
 
@@ -139,12 +139,12 @@ void HomeScene::createBottomBtn() {
 
 void HomeScene::clickBottomEvent(std::string_view tapped) {
     if (!std::exchange(firstTap_, false) && tapped == page_) return;
-    rememberStripOffset();
+    if (page_ == page::kHome && tabStrip_) stripOffset_ = static_cast<int>(tabStrip_->getContentOffset().x);
     if (tapped != page_) {
         showPageButton(page_, false);
         if (page_ == page::kSong) {
-            FireBaseCtrl::getInstance().listernEnvent("HOMESCENE", "ClickBtn", "btnName_MySong");
-            FireBaseCtrl::getInstance().listernEnvent("HOMESCENE_Click_MySong");
+            sendEvent("HOMESCENE", "ClickBtn", "btnName_MySong");
+            sendEvent("HOMESCENE_Click_MySong");
         }
         page_ = tapped;
         showPageButton(page_, true);
@@ -178,7 +178,7 @@ Sprite* HomeScene::pageIcon(std::string_view name) const {
 void HomeScene::createReddian(std::string_view pageName) {
     Node* icon = pageIcon(pageName);
     if (!icon) return;
-    place(icon, CreateSprite("btnIcon/readDian.png"), {.at = within(icon, 1, 0.95f) + Vec2{5, 0}, .name = kRedDotName});
+    place(icon, CreateSprite(kRedDotPicture), {.at = within(icon, 1, 0.95f) + Vec2{5, 0}, .name = kRedDotName});
 }
 
 void HomeScene::removeReddian(std::string_view pageName) {

@@ -47,7 +47,6 @@ private:
     void buildStorePage();
     void buildSettingsPage();
     void showTabs(const Handle<TabStrip>& strip, float depth);
-    void rememberStripOffset();
     void showList(const Handle<ListMusicLayers>& list);
     void clickTabHomePageEvent(int tag);
     void clickTabSongPageEvent(int tag);

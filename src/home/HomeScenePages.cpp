@@ -43,6 +43,10 @@ constexpr std::string_view kTabPicture = "btnTopBg";
 // Tabs spread out on a window that is wider than a phone's.
 float widened(float padding) { return padding * std::floor(winSize().width) / 720; }
 
+void clickTabStorePageEvent(int tag) {
+    if (tag == kThemesTab.tag) showToast("");
+}
+
 template <class T>
 void discard(T*& node) {
     if (node) std::exchange(node, nullptr)->removeFromParent();
@@ -93,11 +97,9 @@ void HomeScene::buildSongPage() {
 
 void HomeScene::buildStorePage() {
     currentTab_ = kShopTab.tag;
-    const auto strip = make<TabStrip>(TabStrip::Look{skinned(kTabPicture), 65, 32, 35}, [](int tag) {
-        if (tag == kThemesTab.tag) showToast("");
-    });
-    strip->addTab(kShopTab)->setPositionX(0.3f * width());
-    strip->addTab(kThemesTab)->setPositionX(0.7f * width());
+    const auto strip = make<TabStrip>(TabStrip::Look{skinned(kTabPicture), 65, 32, 35}, clickTabStorePageEvent);
+    strip->addTabAt(kShopTab, 0.3f * width());
+    strip->addTabAt(kThemesTab, 0.7f * width());
     strip->setTouchEnabled(false);
     showTabs(strip, 140);
     if (!storePage_)
@@ -130,10 +132,6 @@ void HomeScene::showTabs(const Handle<TabStrip>& strip, float depth) {
         this, strip,
         {.at = {2 + width() - strip->width(), top - depth}, .z = zorder::kTabStrip, .name = "mBtnScrollViewList"});
     tabStrip_->select(currentTab_);
-}
-
-void HomeScene::rememberStripOffset() {
-    if (page_ == page::kHome && tabStrip_) stripOffset_ = static_cast<int>(tabStrip_->getContentOffset().x);
 }
 
 void HomeScene::showList(const Handle<ListMusicLayers>& list) {

@@ -38,13 +38,8 @@ bool ListMusicLayers::init() {
     observe(notice::kListRebuild, [this](const Ref* payload) {
         if (payload) upDateItenLiset(LIST_MUSIC_TYPE{IntRef::valueOr(payload, 0)});
     });
-    observe(notice::kFavouritesChanged, [this](const Ref* payload) {
-        const bool tapped = IntRef::valueOr(payload, 0) == notice::kFavouriteTapped;
-        if (tapped && type_ == LIST_MUSIC_TYPE::Favorites) upDateItenLiset(type_);
-    });
-    observe(notice::kListType, [this](const Ref* payload) {
-        if (payload) type_ = LIST_MUSIC_TYPE{IntRef::valueOr(payload, 0)};
-    });
+    observe(notice::kFavouritesChanged, [this](const Ref* payload) { updataCollectList(payload); });
+    observe(notice::kListType, [this](const Ref* payload) { upDataViewType(payload); });
     timers().everyFrame("followScrolling", [this] { followScrolling(); });
     upDateItenLiset(type_);
     slideIn();
@@ -84,17 +79,30 @@ void ListMusicLayers::upDateItenLiset(LIST_MUSIC_TYPE type) {
     if (isSection(type)) announceSection(anchor ? anchor->getSceneType() : static_cast<int>(type));
 }
 
+void ListMusicLayers::updataCollectList(const Ref* payload) {
+    const bool tapped = IntRef::valueOr(payload, 0) == notice::kFavouriteTapped;
+    if (tapped && type_ == LIST_MUSIC_TYPE::Favorites) upDateItenLiset(type_);
+}
+
+void ListMusicLayers::upDataViewType(const Ref* payload) {
+    if (payload) type_ = LIST_MUSIC_TYPE{IntRef::valueOr(payload, 0)};
+}
+
 void ListMusicLayers::placeRecords() {
     records_.clear();
-    float bottom = 0;
     for (MusicRecordTemplate& record : MusicDataCtrl::getInstance().getRecords()) {
         if (!isListed(record, type_)) continue;
+        setListItemPosY(record);
         records_.push_back(&record);
         // Decoded now, since decoding it as its row scrolls in would hold that frame up.
         if (!isHeader(&record)) findSpriteFrame(record.getCoverPicture());
-        record.setCurItemPosY(bottom += rowHeight(&record));
         record.setSerialNumber(static_cast<int>(records_.size()));
     }
+}
+
+// Under the rows placed so far.
+void ListMusicLayers::setListItemPosY(MusicRecordTemplate& record) const {
+    record.setCurItemPosY((records_.empty() ? 0 : records_.back()->getCurItemPosY()) + rowHeight(&record));
 }
 
 const MusicRecordTemplate* ListMusicLayers::takeAnchorRow() {
@@ -123,7 +131,8 @@ void ListMusicLayers::followScrolling() {
     const float offset = view()->getContentOffset().y;
     if (std::exchange(followedOffset_, offset) == offset || !isSection(type_) || records_.empty()) return;
     const float viewBottom = view()->getContainer()->height() + offset;
-    const bool atTop = viewBottom<view()->height() + 1, atEnd = offset> - 1;
+    const bool atTop = viewBottom < view()->height() + 1;
+    const bool atEnd = offset > -1;
     const float depth = atTop ? 0 : atEnd ? viewBottom : viewBottom - view()->height() / 2;
     const auto row =
         std::ranges::lower_bound(records_.begin(), records_.end() - 1, depth, {}, &MusicRecordTemplate::getCurItemPosY);

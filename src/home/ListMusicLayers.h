@@ -26,7 +26,10 @@ private:
     TableView* view() const;
     void slideIn();
     void upDateItenLiset(LIST_MUSIC_TYPE type);
+    void updataCollectList(const Ref* payload);
+    void upDataViewType(const Ref* payload);
     void placeRecords();
+    void setListItemPosY(MusicRecordTemplate& record) const;
     const MusicRecordTemplate* takeAnchorRow();
     void addOrUpdateItem(Node& cell, MusicRecordTemplate* record);
     void rememberOffset() const;

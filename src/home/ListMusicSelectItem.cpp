@@ -24,8 +24,8 @@ void addSectionName(Node* sceneBg, std::string_view key) {
     const Vec2 at = within(sceneBg, 0.3f, 0.5f) + Vec2{-35, 10};
     const Node* name =
         place(sceneBg, boldLanguageLabel(key, 36), {.at = at, .z = 2, .anchor = anchor::kLeft, .name = "mSceneName"});
-    Node* frame =
-        place(sceneBg, CreateSprite("homeScene/frame_bthd.png"), {.at = at - Vec2{5, 0}, .anchor = anchor::kLeft});
+    Node* frame = place(sceneBg, CreateSprite("homeScene/frame_bthd.png"),
+                        {.at = at - Vec2{5, 0}, .anchor = anchor::kLeft, .name = "starNumBg"});
     frame->setContentSize({name->width() + 10, frame->height()});
 }
 
@@ -51,15 +51,19 @@ ListMusicSelectItem::ListMusicSelectItem(MusicRecordTemplate* record, Size itemS
 
 bool ListMusicSelectItem::init() {
     setContentSize(getItemSize());
-    if (!getRecord()) return true;
+    if (getRecord()) createItemNode();
+    return true;
+}
+
+void ListMusicSelectItem::createItemNode() {
     if (itemType_ == LIST_ITEM_TYPE::SectionHeader) buildBanner();
     if (itemType_ == LIST_ITEM_TYPE::Song) buildSongRow();
-    return true;
 }
 
 void ListMusicSelectItem::updateRecord(MusicRecordTemplate* record) {
     if (!record || !songBg_) return;
     BaseMusicSelectItem::updateRecord(record);
+    reused_ = true;
     showSong();
 }
 
@@ -70,18 +74,19 @@ void ListMusicSelectItem::buildBanner() {
     CSprite* star = place(sceneBg, CreateCbSprite("homeScene/starNumBg.png", {}),
                           {.at = within(sceneBg, 0.15f, 0.5f) - Vec2{0, 10}, .name = "starNumBg"});
     star->setCallback([star] { clickStarBtn(star); });
-    star->setIsSwallowTouch(false);
     addSectionName(sceneBg, header->getSongName());
     addStarProgress(sceneBg, header->getSceneType());
 
     const Vec2 right = within(sceneBg, 1, 0.5f);
     place(sceneBg, CreateSprite("homeScene/boxBg.png"),
           {.at = right - Vec2{30, 38}, .anchor = anchor::kRight, .name = "mBoxBg"});
-    Sprite* box = place(sceneBg, CreateSprite(boxPicture(*header)),
-                        {.at = right - Vec2{40, 0}, .anchor = anchor::kRight, .name = "mBoxBgIdel"});
-    observe(notice::kBoxOpened, [box, header](const Ref* payload) {
-        if (IntRef::valueOr(payload, -1) == header->getID()) setPicture(box, boxPicture(*header));
-    });
+    box_ = place(sceneBg, CreateSprite(boxPicture(*header)),
+                 {.at = right - Vec2{40, 0}, .anchor = anchor::kRight, .name = "mBoxBgIdel"});
+    observe(notice::kBoxOpened, [this](const Ref* payload) { updataBoxOpen(IntRef::valueOr(payload, -1)); });
+}
+
+void ListMusicSelectItem::updataBoxOpen(int headerId) {
+    if (headerId == getRecord()->getID()) setPicture(box_, boxPicture(*getRecord()));
 }
 
 } // namespace tunorra

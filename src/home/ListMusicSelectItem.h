@@ -36,8 +36,11 @@ public:
     bool getIsOverLayer() const { return isOverLayer_; }
 
 private:
+    void createItemNode();
+
     // A section's banner.
     void buildBanner();
+    void updataBoxOpen(int headerId);
 
     // A song's look.
     void buildSongRow();
@@ -51,6 +54,7 @@ private:
     void showPlayButton(bool byVideo);
     void showPreviewState();
     void updataItemPlayIdel();
+    void onLoadFinshCallBack(int songId);
 
     // A song's taps.
     void clickPlayBtn(PlayTag tag);
@@ -59,8 +63,10 @@ private:
 
     LIST_ITEM_TYPE itemType_;
     bool isOverLayer_;
+    bool reused_ = false;
     ClickGate clickable_;
 
+    Sprite* box_ = nullptr;
     Node* songBg_ = nullptr;
     Node* switchBg_ = nullptr;
     Sprite* icon_ = nullptr;

@@ -8,6 +8,7 @@
 #include "data/GameData.h"
 #include "data/MusicDataCtrl.h"
 #include "home/SongPreview.h"
+#include "store/StoreWidgets.h"
 
 // A song row makes its children once, for every state, and from then on only changes what they show.
 namespace tunorra {
@@ -19,14 +20,6 @@ constexpr Vec2 kRightEdge = kRowBgSize.at(1, 0.5f);
 // A longer text shrinks, to keep clear of the new or hot tag and of the buttons.
 constexpr float kNameRoom = 440;
 constexpr float kAuthorRoom = 400;
-
-// Never null, so that a row whose background is missing still works.
-Handle<Sprite> rowBackground(std::string_view picture) {
-    Handle<Sprite> background = CreateScale9Sprite(picture);
-    if (!background) background = make<Sprite>();
-    background->setContentSize(kRowBgSize);
-    return background;
-}
 
 // A drag that begins on it still scrolls the list.
 Handle<CSprite> listButton(std::string_view picture, ClickCallback callback) {
@@ -50,8 +43,8 @@ Action sweepAcross(const Node* button, const Node* sweep) {
 } // namespace
 
 void ListMusicSelectItem::buildSongRow() {
-    songBg_ = place(this, rowBackground("homeScene/viewListBg.png"), {.at = centre(this), .name = "mBg"});
-    switchBg_ = place(songBg_, rowBackground("homeScene/viewSwitchBg.png"),
+    songBg_ = place(this, stretchedPicture(kCardPicture, kRowBgSize), {.at = centre(this), .name = "mBg"});
+    switchBg_ = place(songBg_, stretchedPicture("homeScene/viewSwitchBg.png", kRowBgSize),
                       {.at = kRightEdge, .z = 1, .anchor = anchor::kRight, .name = "mSwitchBg"});
     place(songBg_, CreateSprite("homeScene/viewListLine.png"),
           {.at = kRowBgSize.at(1, 1), .anchor = anchor::kTopRight, .opacity = 0, .name = "mBgDiLine"});
@@ -62,15 +55,13 @@ void ListMusicSelectItem::buildSongRow() {
 
     observe(notice::kPreviewChanged, [this](const Ref*) { updataItemPlayIdel(); });
     observe(notice::kPreviewDownloaded, [this](const Ref*) { showPreviewState(); });
-    observe(notice::kSongChanged, [this](const Ref* payload) {
-        if (IntRef::valueOr(payload, -1) == getRecord()->getID()) showLockState();
-    });
+    observe(notice::kSongChanged, [this](const Ref* payload) { onLoadFinshCallBack(IntRef::valueOr(payload, -1)); });
     showSong();
 }
 
 void ListMusicSelectItem::buildCover() {
     icon_ = place(songBg_, CreateSprite(getRecord()->getCoverPicture()),
-                  {.at = kRowBgSize.at(0, 0.5f), .anchor = anchor::kLeft, .name = "icon"});
+                  {.at = kRowBgSize.at(0, 0.5f), .anchor = anchor::kLeft});
     CSprite* button =
         place(icon_, listButton(kPreviewButton, [this] { clickIconPlaySongBtn(); }), {.at = centre(icon_), .z = 1});
     button->setTouchAreaSize(icon_->getContentSize());
@@ -83,14 +74,13 @@ void ListMusicSelectItem::buildCover() {
 void ListMusicSelectItem::buildTexts() {
     place(songBg_, CreateSprite("homeScene/line.png"),
           {.at = {icon_->width(), kMiddle.y + 25}, .z = 1, .anchor = anchor::kLeft, .name = "mLine"});
-    hardTag_ = place(songBg_, make<Sprite>(),
-                     {.at = kRowBgSize.at(0, 1), .z = 999, .anchor = anchor::kTopLeft, .name = "hardTag"});
+    hardTag_ = place(songBg_, make<Sprite>(), {.at = kRowBgSize.at(0, 1), .z = 999, .anchor = anchor::kTopLeft});
     hardLabel_ = place(hardTag_, boldPlainLabel("", 24), {.anchor = anchor::kLeft});
     nameLabel_ = place(songBg_, plainLabel("", 32), {.at = kMiddle + Vec2{-180, 46}, .anchor = anchor::kLeft});
     authorLabel_ =
         place(songBg_, plainLabel("", 22), {.at = kMiddle + Vec2{-180, 8}, .anchor = anchor::kLeft, .opacity = 125});
-    typeTag_ = place(songBg_, make<Sprite>(),
-                     {.at = kRowBgSize.at(1, 1) + Vec2{10, 5}, .z = 2, .anchor = anchor::kTopRight, .name = "typeTag"});
+    typeTag_ =
+        place(songBg_, make<Sprite>(), {.at = kRowBgSize.at(1, 1) + Vec2{10, 5}, .z = 2, .anchor = anchor::kTopRight});
 }
 
 void ListMusicSelectItem::buildProgress() {
@@ -165,13 +155,15 @@ void ListMusicSelectItem::showLockState() {
     if (!priced) return;
     const bool inCoins = song.getUnLockType() == UnLockType::Coins;
     moneyBtn_->setTag(inCoins ? kCoins : kDiamonds);
-    setPicture(currencyIcon_, inCoins ? "btnIcon/coinSamll.png" : "btnIcon/diamondSmall.png");
+    setPicture(currencyIcon_, inCoins ? kCoinIcon : kDiamondIcon);
     priceLabel_->setString(std::to_string(song.getUseCurrency()));
 }
 
 void ListMusicSelectItem::showPlayButton(bool byVideo) {
     const PlayTag tag = byVideo ? kVideo : kFree;
-    if (playBtn_->getTag() == tag) return;
+    const float fontSize = reused_ && !getRecord()->isLocked() ? 30 : 32;
+    if (playBtn_->getTag() == tag && playLabel_->getFontSize() == fontSize) return;
+    playLabel_->setFontSize(fontSize);
     playBtn_->setTag(tag);
     setPicture(playBtn_, byVideo ? "btn/startBtn3.png" : "btn/startBtn2.png");
     playLabel_->setLocalStringKey(byVideo ? "Play_adsongs_Key" : "Play_Songs_Key");
@@ -204,6 +196,10 @@ void ListMusicSelectItem::updataItemPlayIdel() {
     if (!getRecord()->getCurIsPlaying()) return;
     switchBg_->setScale(0.98f);
     switchBg_->run(sequence(scaleTo(0.08f, 1.05f), scaleTo(0.15f, 1)));
+}
+
+void ListMusicSelectItem::onLoadFinshCallBack(int songId) {
+    if (songId == getRecord()->getID()) showLockState();
 }
 
 } // namespace tunorra

@@ -8,7 +8,6 @@
 #include "data/MusicDataCtrl.h"
 #include "home/SongPreview.h"
 #include "home/StartSong.h"
-#include "platform/FireBaseCtrl.h"
 
 namespace tunorra {
 namespace {
@@ -31,21 +30,16 @@ constexpr Currency kDiamondCurrency{"SongItem_Click_PlayBtn_diamond", "Diamondun
 
 void trackEventListStart(const MusicRecordTemplate& song) {
     if (!gameData().getIsWordCupShow()) return;
-    FireBaseCtrl::getInstance().listernEnvent("WORDCUP", "StartGame", std::to_string(song.getID()));
+    sendEvent("WORDCUP", "StartGame", std::to_string(song.getID()));
     sendEvent(fmt::format("WORDCUP_Click_StartGame_{}", song.getID()));
-}
-
-// Unlocked first, so that what was paid is not lost with a download that fails.
-void startGame(MusicRecordTemplate& song) {
-    unlockSong(song);
-    startSong(song);
 }
 
 void unlockByVideo(MusicRecordTemplate& song, const std::string& placement) {
     // The scene waits for the answer: by then the row may show another song, or be gone.
-    requestRewardedVideo(runningScene(), {placement, RewardKind::Song}, [&song, placement] {
+    const VideoRequest request{.placement = placement, .kind = RewardKind::Song, .collectsOnLeaving = true};
+    requestRewardedVideo(runningScene(), request, [&song, placement] {
         trackSongEvent("Advunlock_sucess", song, placement, 1);
-        startGame(song);
+        unlockAndStartSong(song);
     });
 }
 
@@ -55,7 +49,7 @@ void unlockByPaying(MusicRecordTemplate& song, const Currency& currency, std::st
     (data.*currency.add)(-song.getUseCurrency());
     trackSongEvent(currency.unlockEvent, song, placement, 1);
     postNotification(currency.spent);
-    startGame(song);
+    unlockAndStartSong(song);
 }
 
 } // namespace
@@ -67,7 +61,7 @@ void ListMusicSelectItem::clickPlayBtn(PlayTag tag) {
     trackEventListStart(song);
     // The button may still show a price that something else has settled since.
     if (tag == kFree || !song.isLocked()) {
-        startGame(song);
+        unlockAndStartSong(song);
         sendEvent("SongItem_Click_PlayBtn_Free");
     } else if (tag == kVideo) {
         sendEvent("SongItem_Click_PlayBtn_Ad");

@@ -9,7 +9,6 @@
 #include "engine/core/Parse.h"
 #include "home/SongDisc.h"
 #include "home/StartSong.h"
-#include "platform/FireBaseCtrl.h"
 
 namespace tunorra {
 namespace {
@@ -20,8 +19,8 @@ constexpr float kDiscScale = 1.15f;
 constexpr SongDiscLook kDiscLook{.coverScale = 1.34f / kDiscScale, .equaliserScale = 0.85f / kDiscScale};
 
 void trackOffer(std::string_view action, const std::string& label, const std::string& event) {
-    FireBaseCtrl::getInstance().listernEnvent("ONESONGLAYER", action, label);
-    FireBaseCtrl::getInstance().listernEnvent(event);
+    sendEvent("ONESONGLAYER", action, label);
+    sendEvent(event);
 }
 
 } // namespace
@@ -74,14 +73,11 @@ void RecommendSongLayers::addButtons(Node* panel) {
     const auto play = [this] { startGameCallBack(); };
     playButton_ = place(panel, enlargedButton(look.picture, look.factor, play, look.effect),
                         {.at = spot, .visible = isGameOver_});
-    place(playButton_, boldLanguageLabel(look.textKey, look.fontSize),
-          {.at = centre(playButton_), .name = "mPlayBtnTxt"})
+    place(playButton_, languageLabel(look.textKey, look.fontSize), {.at = centre(playButton_), .name = "mPlayBtnTxt"})
         ->shrinkToWidth(0.9f * playButton_->width());
 }
 
 void RecommendSongLayers::onCloseBtn() {
-    // The next poll hands out the song, which closing now would forfeit.
-    if (awaitsVideo_ && gameData().getRewordAdsCallBackTag() == RewardResult::Earned) return;
     playClick();
     runCloseCallback();
     removeFromParent();
@@ -92,11 +88,14 @@ void RecommendSongLayers::onPlayAdBtn() {
     playClick();
     trackOffer("ClickBtn", fmt::format("freeBtn_{}", id), fmt::format("ONESONGLAYER_ClickAd_{}", id));
     trackButtonClick(kPage, kVideoButtonId, *record_);
-    const auto onAccepted = [this, id] {
-        awaitsVideo_ = true;
+    const auto onAccepted = [id] {
         trackOffer("ClickBtn", fmt::format("freeBtn_Show_{}", id), fmt::format("ONESONGLAYER_ClickAd_{}_ok", id));
     };
-    requestRewardedVideo(this, {.placement = kPage, .kind = RewardKind::Song, .onAccepted = onAccepted}, [this] {
+    const VideoRequest request{
+        .placement = kPage, .kind = RewardKind::Song, .onAccepted = onAccepted, .collectsOnLeaving = true};
+    requestRewardedVideo(this, request, [this] {
+        // A player who has closed the offer meanwhile keeps the song for later.
+        if (!isRunning()) return unlockSong(*record_);
         videoButton_->setVisible(false);
         playButton_->setVisible(true);
         startGameCallBack();
@@ -109,8 +108,7 @@ void RecommendSongLayers::startGameCallBack() {
         runCloseCallback();
     }
     MusicCtrl::getInstance().stopMusicBg();
-    unlockSong(*record_);
-    startSong(*record_);
+    unlockAndStartSong(*record_);
 }
 
 } // namespace tunorra

@@ -22,7 +22,6 @@ private:
 
     int songId_;
     bool isGameOver_;
-    bool awaitsVideo_ = false;
     MusicRecordTemplate* record_ = nullptr;
     CSprite* videoButton_ = nullptr;
     CSprite* playButton_ = nullptr;

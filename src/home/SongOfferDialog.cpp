@@ -15,11 +15,6 @@ namespace {
 
 constexpr float kNameRoom = 520;
 
-void playPreview(MusicRecordTemplate& song) {
-    MusicDataCtrl::getInstance().palyMusic(song.getID(), /*audition=*/true, /*loop=*/true);
-    song.setCurIsPlaying(true);
-}
-
 void handPreviewToList() {
     SongPreview::stop();
     MusicDataCtrl& songs = MusicDataCtrl::getInstance();
@@ -78,12 +73,12 @@ void SongOfferDialog::startPreview(MusicRecordTemplate& song) {
     SongPreview::stop();
     song.setCurIsPlaying(false);
     gameData().setCurIsPlayRecord(&song);
-    if (gameData().getSongLoadType(song.getID(), /*preview=*/true)) return playPreview(song);
+    if (gameData().getSongLoadType(song.getID(), /*preview=*/true)) return SongPreview::play(song);
 
     HttpHelper& downloader = HttpHelper::getInstance();
     downloader.setLoadSuccessCallBack([&song] {
         // In the background it is left unmarked, which has the return to the foreground start it.
-        if (gameData().getCurIsPlayRecord() == &song && !gameData().getIsGameClose()) playPreview(song);
+        if (gameData().getCurIsPlayRecord() == &song && !gameData().getIsGameClose()) SongPreview::play(song);
     });
     downloader.startLoading(songFileName(song.getID(), /*preview=*/true), "", /*withProgress=*/false,
                             /*checkLocal=*/false);

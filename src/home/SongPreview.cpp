@@ -19,10 +19,6 @@ bool isWithinReach(const MusicRecordTemplate& song) {
     return isStored(song) || EquipmentCtrl::getInstance().getNetWorkIdel();
 }
 
-void play(const MusicRecordTemplate& song) {
-    MusicDataCtrl::getInstance().palyMusic(song.getID(), /*audition=*/true, /*loop=*/true);
-}
-
 void announceChange() {
     playClick();
     postNotification(notice::kPreviewChanged);
@@ -59,6 +55,11 @@ void SongPreview::palyNormelShiting(int songId) {
     start(*song);
     songs.setCurPlayMusic(nullptr);
     announceChange();
+}
+
+void SongPreview::play(MusicRecordTemplate& song) {
+    MusicDataCtrl::getInstance().palyMusic(song.getID(), /*audition=*/true, /*loop=*/true);
+    song.setCurIsPlaying(true);
 }
 
 void SongPreview::stop() {

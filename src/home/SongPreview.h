@@ -20,6 +20,8 @@ public:
     void toggle(MusicRecordTemplate& song, bool inHomeList);
     // An offer has closed, and has made this song the current one in place of its own.
     void palyNormelShiting(int songId);
+    // The song must be the current one, and its preview stored.
+    static void play(MusicRecordTemplate& song);
     static void stop();
 
 private:

@@ -36,6 +36,12 @@ CSprite* TabStrip::addTab(const Tab& tab) {
     return button;
 }
 
+void TabStrip::addTabAt(const Tab& tab, float x) {
+    CSprite* button = addTab(tab);
+    button->setPositionX(x);
+    button->setTouchAreaSize(button->getChildByName(kTextName)->getContentSize());
+}
+
 void TabStrip::lineUp(float left, float offset) {
     for (const auto& tab : getContainer()->getChildren()) {
         tab->setAnchorPoint(anchor::kLeft);

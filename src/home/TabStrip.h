@@ -29,8 +29,10 @@ public:
 
     TabStrip(Look look, std::function<void(int tag)> onTap);
 
-    // At x = 0, for the caller to move.
+    // At x = 0, until the tabs are lined up.
     CSprite* addTab(const Tab& tab);
+    // One that stands alone, centred on `x`, and is tapped on its text only.
+    void addTabAt(const Tab& tab, float x);
     // Puts the tabs side by side from `left`, and scrolls as near to `offset` as their width allows.
     void lineUp(float left, float offset);
     void select(int tag);

@@ -8,7 +8,6 @@
 #include "data/MusicDataCtrl.h"
 #include "home/SongDisc.h"
 #include "home/StartSong.h"
-#include "platform/FireBaseCtrl.h"
 #include "platform/RunCallback.h"
 
 namespace tunorra {
@@ -28,7 +27,7 @@ constexpr SongDiscLook kVideoDisc{.picture = "layers/threeSongYuan1.png",
 float columnOf(int index) { return 0.5f + static_cast<float>(index - kMiddle) * 0.33f; }
 
 void trackClick(std::string_view button, std::string_view event) {
-    FireBaseCtrl::getInstance().listernEnvent("THREESONGLAYER", "ClickBtn", button);
+    sendEvent("THREESONGLAYER", "ClickBtn", button);
     sendEvent(event);
 }
 
@@ -74,7 +73,7 @@ void ThreeSongLayers::addDisc(int index) {
     place(disc, CreateSprite("layers/eff_yuanguang.png"), {.at = centre(disc), .z = -1, .name = kGlowName});
     place(disc, CreateCbSprite("layers/cdDi22.png", [this, index] { onClickBtnName(index); }),
           {.at = centre(disc), .opacity = 0, .name = "coinImgBg0"});
-    const std::string name = shortenedName(song.getSongName(), 0.22f * width(), 30);
+    const std::string name = createNewStr(getLocalString(song.getSongName()), 0.22f * width(), 30);
     place(disc, plainLabel(name, 36), {.at = {disc->width() / 2, -12}, .anchor = anchor::kTop, .name = kSongName})
         ->shrinkToWidth(disc->width() * 1.1f);
 }
@@ -123,7 +122,7 @@ void ThreeSongLayers::onClickGetOneBtn() {
     if (given_) return;
     trackClick("btn_Free", "THREESONGLAYER_ClickBtn_Free");
     trackButtonClick(kPage, kFreeButtonId, selectedSong());
-    giveSelectedSong();
+    getSongAtc(Gift::SelectedSong);
 }
 
 void ThreeSongLayers::onClickVideoBtn() {
@@ -131,11 +130,13 @@ void ThreeSongLayers::onClickVideoBtn() {
     trackClick("btn_Ad", "THREESONGLAYER_ClickBtn_Ad");
     playClick();
     trackButtonClick(kPage, kVideoButtonId, selectedSong());
-    const VideoRequest request{
-        .placement = kPage, .kind = RewardKind::DailyGift, .onAccepted = [] { trackVideo("ads_request "); }};
+    const VideoRequest request{.placement = kPage,
+                               .kind = RewardKind::DailyGift,
+                               .onAccepted = [] { trackVideo("ads_request "); },
+                               .collectsOnLeaving = true};
     const auto onRewarded = [this] {
         trackVideo("ads_request_success ");
-        giveAllSongs();
+        getSongAtc(Gift::AllSongs);
     };
     const auto onFailed = [] { trackVideo("ads_request_fail ", "nodeLoad"); };
     if (requestRewardedVideo(this, request, onRewarded, onFailed)) {
@@ -144,13 +145,11 @@ void ThreeSongLayers::onClickVideoBtn() {
 }
 
 void ThreeSongLayers::giveSelectedSong() {
-    startLeaving(0.75f);
     unlockSong(selectedSong());
     flyHome(place(this, make<SongDisc>(selectedSong()), {.at = inWindow(0.5f, 0.7f)}), selectedSong(), 0);
 }
 
 void ThreeSongLayers::giveAllSongs() {
-    startLeaving(1.25f);
     for (int index = 0; index < kSongs; ++index) {
         const bool selected = index == selected_;
         const Vec2 spot = inWindow(columnOf(index), 0.7f) - Vec2{0, selected ? 0.0f : 30.0f};
@@ -161,12 +160,13 @@ void ThreeSongLayers::giveAllSongs() {
 }
 
 // The mask goes on taking every touch.
-void ThreeSongLayers::startLeaving(float seconds) {
+void ThreeSongLayers::getSongAtc(Gift gift) {
     given_ = true;
     mask()->setVisible(false);
     panel_->setVisible(false);
     stopAllActions();
-    run(sequence(delay(seconds), removeSelf()));
+    gift == Gift::SelectedSong ? giveSelectedSong() : giveAllSongs();
+    run(sequence(delay(gift == Gift::SelectedSong ? 0.75f : 1.25f), removeSelf()));
 }
 
 void ThreeSongLayers::flyHome(SongDisc* disc, const MusicRecordTemplate& song, float wait) {

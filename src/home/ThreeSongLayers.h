@@ -22,6 +22,7 @@ public:
 
 private:
     static constexpr int kSongs = 3;
+    enum class Gift { SelectedSong = 1, AllSongs = 3 };
 
     void initView() override;
     void addDisc(int index);
@@ -33,7 +34,7 @@ private:
     void onClickVideoBtn();
     void giveSelectedSong();
     void giveAllSongs();
-    void startLeaving(float seconds);
+    void getSongAtc(Gift gift);
     void flyHome(SongDisc* disc, const MusicRecordTemplate& song, float wait);
     MusicRecordTemplate& selectedSong() const { return *picks_[selected_]; }
 

@@ -12,7 +12,6 @@
 #include "home/RecommendSongLayers.h"
 #include "home/StartSong.h"
 #include "platform/AdvertisingCtrl.h"
-#include "platform/FireBaseCtrl.h"
 #include "store/CollectRewordLayers.h"
 
 namespace tunorra {
@@ -59,8 +58,7 @@ GameOverScene::GameOverScene()
 }
 
 bool GameOverScene::init() {
-    touchBlock_ = addBlockingMask(this, 0, "clickMaskBg");
-    touchBlock_->setLocalZOrder(zorder::kTouchBlock);
+    clickMask();
     initView();
     requestBanner(this, SHOW_PAGE_ID::Result);
     runInterstitialCoolDown(this);
@@ -78,17 +76,24 @@ void GameOverScene::onExit() {
     CSceneEx::onExit();
 }
 
+void GameOverScene::clickMask() {
+    touchBlock_ = addBlockingMask(this, 0, "clickMaskBg");
+    touchBlock_->setLocalZOrder(zorder::kTouchBlock);
+}
+
 // The close of the interstitial and the return to the foreground can come in either order, or one alone.
 void GameOverScene::showInterstitial() {
     awaitsInterstitial_ = true;
-    observe(notice::kGameToContinue, [this](const Ref*) {
-        if (awaitsInterstitial_) gameData().clearFullAdsCallBack();
-        onInterstitialOver("GameOverScene_call_FullAds_Cb");
-    });
+    observe(notice::kGameToContinue, [this](const Ref*) { callFullAdsCallBack(); });
     const auto onClosed = [scene = Weak<GameOverScene>(this)] {
         if (scene) scene->onInterstitialOver("GameOverScene_FullAds_Cb");
     };
     gameData().showFullAds(onClosed, kPage, 6, 1, "null");
+}
+
+void GameOverScene::callFullAdsCallBack() {
+    if (awaitsInterstitial_) gameData().clearFullAdsCallBack();
+    onInterstitialOver("GameOverScene_call_FullAds_Cb");
 }
 
 void GameOverScene::onInterstitialOver(std::string_view event) {
@@ -133,9 +138,9 @@ void GameOverScene::onClickBtn(std::string_view name, void (GameOverScene::*acti
     (this->*action)();
 }
 
-void GameOverScene::goHome() {
-    timers().once("home", 0, [] { director().replaceScene(make<HomeScene>()); });
-}
+void GameOverScene::goHome() { timers().once("home", 0, delyUiAtcCallBack); }
+
+void GameOverScene::delyUiAtcCallBack() { director().replaceScene(make<HomeScene>()); }
 
 void GameOverScene::replay() {
     trackButton(kReplayButton, current_);
@@ -154,19 +159,19 @@ void GameOverScene::playNextAfterVideo() {
         startNextGame();
     };
     const auto onFailed = [this] { buttonsAct_ = true; };
-    if (!requestRewardedVideo(this, {kPage, RewardKind::Song, "next"}, onRewarded, onFailed)) onFailed();
+    const VideoRequest request{
+        .placement = kPage, .kind = RewardKind::Song, .showText = "next", .collectsOnLeaving = true};
+    if (!requestRewardedVideo(this, request, onRewarded, onFailed)) onFailed();
 }
 
 void GameOverScene::startNextGame() {
     if (gameData().getIsNewGrideGame()) {
-        FireBaseCtrl::getInstance().listernEnvent("FIRST", "Settle", fmt::format("click_nextBtn{}", next_->getID()));
+        sendEvent("FIRST", "Settle", fmt::format("click_nextBtn{}", next_->getID()));
         sendEvent("First_Click_Settle_NextBtn");
     } else {
         sendEvent("Letter_Click_Settle_NextBtn");
     }
-    // Unlocked first, so that a song won by a video is not lost with a download that fails.
-    unlockSong(*next_);
-    startSong(*next_, [this] { buttonsAct_ = true; });
+    unlockAndStartSong(*next_, [this] { buttonsAct_ = true; });
 }
 
 } // namespace tunorra

@@ -20,7 +20,9 @@ public:
 
 private:
     // The order of events.
+    void clickMask();
     void showInterstitial();
+    void callFullAdsCallBack();
     void onInterstitialOver(std::string_view event);
     void createPageAny();
     int coinsEarned() const;
@@ -30,6 +32,7 @@ private:
     // The buttons.
     void onClickBtn(std::string_view name, void (GameOverScene::*action)());
     void goHome();
+    static void delyUiAtcCallBack();
     void replay();
     void playNext();
     void playNextAfterVideo();

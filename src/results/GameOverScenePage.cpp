@@ -12,7 +12,7 @@
 #include "engine/scene/ScrollView.h"
 #include "home/ListMusicSelectItem.h"
 #include "platform/EquipmentCtrl.h"
-#include "platform/FireBaseCtrl.h"
+#include "store/StoreWidgets.h"
 #include "store/TopBarLayer.h"
 
 namespace tunorra {
@@ -42,17 +42,11 @@ Handle<BitmapLabel> scoreLabel(int score, float fontSize) {
 }
 
 void addListTitle(Node* page, Vec2 at) {
-    const Node* title =
-        place(page, boldLanguageLabel("hotsong_key", 40), {.at = at, .z = 1, .color = Color{254, 193, 53}});
+    const Node* title = place(page, languageLabel("hotsong_key", 40), {.at = at, .z = 1, .color = Color{254, 193, 53}});
     const Vec2 reach{title->width() / 2 + 35, 0};
     place(page, CreateSprite("layers/leftJian.png"), {.at = at - reach, .z = 1, .anchor = anchor::kRight});
     place(page, CreateSprite("layers/leftJian.png"),
           {.at = at + reach, .z = 1, .anchor = anchor::kRight, .rotation = 180});
-}
-
-void playOnce(Node* parent, std::string_view file, Vec2 at, std::string_view name) {
-    ParticleSystem* effect = place(parent, particleEffect(file), {.at = at, .z = kEffectZ, .name = name});
-    if (effect) effect->setAutoRemoveOnFinish(true);
 }
 
 } // namespace
@@ -75,13 +69,12 @@ void GameOverScene::initView() {
 }
 
 void GameOverScene::trackOpening() const {
-    FireBaseCtrl& analytics = FireBaseCtrl::getInstance();
     if (gameData().getIsNewGrideGame()) {
-        analytics.listernEnvent("FIRST", "Settle", fmt::format("settle_{}_Star_{}", current_->getID(), starCount_));
-        analytics.listernEnvent("First_Open_SettleLayer");
-        analytics.listernEnvent(fmt::format("First_Open_SettleLayer_Star_{}", starCount_));
+        sendEvent("FIRST", "Settle", fmt::format("settle_{}_Star_{}", current_->getID(), starCount_));
+        sendEvent("First_Open_SettleLayer");
+        sendEvent(fmt::format("First_Open_SettleLayer_Star_{}", starCount_));
     } else {
-        analytics.listernEnvent(fmt::format("Settle_{}_Star_{}", current_->getID(), starCount_));
+        sendEvent(fmt::format("Settle_{}_Star_{}", current_->getID(), starCount_));
     }
 }
 
@@ -91,10 +84,10 @@ void GameOverScene::addSongInfo() {
     const Vec2 cover = middle + Vec2{0, 48};
     place(panel_, CreateSprite(current_->getCoverPicture()), {.at = cover});
     place(panel_, CreateSprite("layers/iconMask.png"), {.at = cover});
-    place(panel_, plainLabel(shortenedName(current_->getSongName(), 230, 38), 30),
+    place(panel_, plainLabel(createNewStr(getLocalString(current_->getSongName()), 230, 38), 30),
           {.at = middle - Vec2{0, 65}, .name = "songName"})
         ->shrinkToWidth(kTextRoom);
-    place(panel_, plainLabel(shortenedName(current_->getAuthorName(), 235, 24), 24),
+    place(panel_, plainLabel(createNewStr(getLocalString(current_->getAuthorName()), 235, 24), 24),
           {.at = middle - Vec2{0, 100}, .opacity = 125, .name = "songAuthor"})
         ->shrinkToWidth(kTextRoom);
 }
@@ -155,7 +148,8 @@ void GameOverScene::addButtons() {
 
     nextFree_ = add(enlargedButton("btn/startBtn1.png", 1.5f, {}), "mNextBtnByFree", 0.5f, &GameOverScene::playNext);
     place(nextFree_, CreateSprite("btnIcon/nextBtnIcon.png"), {.at = centre(nextFree_)});
-    const VideoButtonLook look{.factor = 1.5f, .iconFactor = 1.5f, .textKey = "next_key", .fontSize = 32, .gap = 5};
+    const VideoButtonLook look{
+        .factor = 1.5f, .iconFactor = 1.5f, .textKey = "next_key", .fontSize = 32, .bold = false, .gap = 5};
     nextByVideo_ = add(videoButton(look, {}), "mNextBtByAd", 0.5f, &GameOverScene::playNextAfterVideo);
     showNextButton();
     // Besides the video, the free song's offer or a row of the list may unlock it.
@@ -192,8 +186,7 @@ void GameOverScene::fillStar(int index) {
 
 void GameOverScene::celebrate() {
     if (EquipmentCtrl::getInstance().getLowMemoryEquipment()) return;
-    playOnce(background_, "plist/caidai_texture.plist", within(background_, 0.5f, 1.1f), "caiDai");
-    playOnce(panel_, "plist/lihua.plist", within(panel_, 0.5f, 0.85f), "lihua");
+    addCelebration(background_, panel_);
     playSound(sounds::kCelebrate);
 }
 

@@ -8,7 +8,6 @@
 #include "data/MusicDataCtrl.h"
 #include "engine/scene/ProgressTimer.h"
 #include "platform/AdvertisingCtrl.h"
-#include "platform/FireBaseCtrl.h"
 #include "platform/RunCallback.h"
 
 namespace tunorra {
@@ -30,10 +29,9 @@ Vec2 buttonPosition(float pictureHeight, float shownHeight) {
 }
 
 void trackClick(std::string_view label, std::string_view newPlayerEvent, std::string_view oldPlayerEvent) {
-    FireBaseCtrl& analytics = FireBaseCtrl::getInstance();
     const bool isNew = gameData().getIsNewGrideGame();
-    if (isNew) analytics.listernEnvent("FIRST", "Relive", label);
-    analytics.listernEnvent(isNew ? newPlayerEvent : oldPlayerEvent);
+    if (isNew) sendEvent("FIRST", "Relive", label);
+    sendEvent(isNew ? newPlayerEvent : oldPlayerEvent);
 }
 
 } // namespace
@@ -43,7 +41,7 @@ NewReliveLayer::NewReliveLayer(float percent)
       startRecord_(MusicDataCtrl::getInstance().getStartMusic()) {
     if (startRecord_) trackPageShow(kPage, *startRecord_);
     gameData().setCurGameReliveCount(gameData().getCurGameReliveCount() + 1);
-    observe(notice::kGameToContinue, [this](const Ref*) { ready_ = true; });
+    observe(notice::kGameToContinue, [this](const Ref*) { callFullAdsCallBack(); });
 }
 
 void NewReliveLayer::initView() {
@@ -67,7 +65,7 @@ void NewReliveLayer::tryInterstitial() {
     }
     const auto onClosed = [offer = Weak<NewReliveLayer>(this)] {
         if (offer) offer->ready_ = true;
-        FireBaseCtrl::getInstance().listernEnvent("NewReliveLayer_FullAds_Cb");
+        sendEvent("NewReliveLayer_FullAds_Cb");
     };
     data.showFullAds(onClosed, kPage, 9, 1, "null");
 }
@@ -88,7 +86,7 @@ void NewReliveLayer::addButton() {
               {.name = "ring"});
     progressRing_->setPercentage(100);
     place(face, CreateSprite("btnIcon/AdRelive.png"), {.at = toEnd, .scale = 1.2f});
-    place(face, boldLanguageLabel("relive_key", 60), {.at = -toEnd})->shrinkToWidth(0.8f * shown.width);
+    place(face, languageLabel("relive_key", 60), {.at = -toEnd})->shrinkToWidth(0.9f * shown.width);
 }
 
 void NewReliveLayer::startCountdown() {

@@ -25,6 +25,7 @@ private:
 
     void initView() override;
     void tryInterstitial();
+    void callFullAdsCallBack() { ready_ = true; }
     void addButton();
     void startCountdown();
     void updateProgress(float dt);

@@ -74,8 +74,7 @@ void BoxLayers::openBox() {
     addDiamondPrize(panel, within(panel, 0.7f, 0.5f));
     addAmount(panel, 0.7f, kBoxDiamonds);
     addButtons(panel);
-    place(this, particleEffect("plist/caidai_texture.plist"), {.at = inWindow(0.5f, 1.1f), .z = 21, .name = "caiDai"});
-    place(this, particleEffect("plist/lihua.plist"), {.at = inWindow(0.5f, 0.85f), .z = 21, .name = "lihua"});
+    addCelebration(this, this);
 }
 
 void BoxLayers::addButtons(Node* panel) {

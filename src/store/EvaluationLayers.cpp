@@ -17,6 +17,11 @@ constexpr int kStars = 5;
 constexpr int kFewestStarsToRate = 4;
 constexpr float kSecondsBeforeClosing = 2.9f;
 
+void onGooglePlayCallback() {
+    EquipmentCtrl::getInstance().doRate();
+    gameData().setIsHaveShwoPFLyaer(true);
+}
+
 } // namespace
 
 EvaluationLayers::EvaluationLayers() : ModalDialog(SHOW_PAGE_ID::Rating) { trackPageShow("rate"); }
@@ -26,9 +31,10 @@ void EvaluationLayers::initView() {
     panel_->setName("mBg");
     panel_->setScale(0);
     panel_->run(sequence(scaleTo(0.1f, 1.1f), scaleTo(0.1f, 1)));
-    addDialogTitle(panel_, kRateKey);
+    addDialogTitle(panel_, kRateKey)->setLocalZOrder(10);
     place(panel_, boldLanguageLabel("thank_for_title_Key", 36),
           {.at = within(panel_, 0.5f, 0.8f) - Vec2{0, 70},
+           .z = 10,
            .anchor = anchor::kTop,
            .name = "psLabel",
            .color = Color{190, 110, 255}})
@@ -50,7 +56,7 @@ void EvaluationLayers::addStars() {
 void EvaluationLayers::addCloseButton() {
     Node* cross = place(panel_,
                         closeButton(
-                            kCrossPicture, [this] { finish(); }, 1.25f),
+                            kCrossPicture, [this] { onCloseBtn(); }, 1.25f),
                         {.at = crossPosition(panel_), .z = 10, .opacity = 0, .visible = false});
     run(sequence(delay(kSecondsBeforeClosing), call([cross] {
                      cross->setVisible(true);
@@ -63,8 +69,8 @@ void EvaluationLayers::addRateButton() {
                         enlargedButton(
                             "btn/startBtn2.png", 2, [this] { onClickEvaluationBtn(); }, ClickEffectScaleSlight),
                         {.at = underPanel(panel_), .z = 10, .name = "mEvaluationBtn", .visible = false});
-    Node* label =
-        place(rateButton_, boldLanguageLabel(kRateKey, 57), {.at = centre(rateButton_), .name = "mEvaluationBtnLabel"});
+    Node* label = place(rateButton_, boldLanguageLabel(kRateKey, 57),
+                        {.at = centre(rateButton_), .z = 10, .name = "mEvaluationBtnLabel"});
     layOutInEveryLanguage(label, [label, room = rateButton_->width()] {
         label->setScale(label->width() < 0.9f * room ? 1 : 0.85f * room / label->width());
     });
@@ -80,14 +86,11 @@ void EvaluationLayers::onClickStarBtn(int stars) {
 void EvaluationLayers::onClickEvaluationBtn() {
     playClick();
     panel_->setVisible(false);
-    if (chosenStars_ >= kFewestStarsToRate) {
-        EquipmentCtrl::getInstance().doRate();
-        gameData().setIsHaveShwoPFLyaer(true);
-    }
-    finish();
+    if (chosenStars_ >= kFewestStarsToRate) onGooglePlayCallback();
+    onCloseBtn();
 }
 
-void EvaluationLayers::finish() {
+void EvaluationLayers::onCloseBtn() {
     if (const auto callback = std::exchange(onFinished_, {})) callback();
 }
 

@@ -21,7 +21,7 @@ private:
     void addRateButton();
     void onClickStarBtn(int stars);
     void onClickEvaluationBtn();
-    void finish();
+    void onCloseBtn();
 
     std::function<void()> onFinished_;
     int chosenStars_ = 0;

@@ -59,7 +59,7 @@ bool SpecialCodeLayer::init() {
     info_ = place(background_, CreateBgForLable("layers/tipsTsBg.png", "close", 28, {width(), 150}),
                   {.at = inWindow(0.5f, 0), .anchor = anchor::kBottom, .name = "info"})
                 ->getChildByName<Label>(kLabelName);
-    addButton(cell(kMiddle, 50), "close page", "closeBtn", [this] { removeFromParent(); });
+    addButton(cell(kMiddle, 50), "close page", "closeBtn", [this] { closeEvent(); });
     place(background_, panelButton("sure  more language", [this] { createLanguageBtn(); }),
           {.at = cell(kMiddle, 550), .name = "changeLanguageBtn"});
     addProgressButtons();
@@ -72,7 +72,7 @@ bool SpecialCodeLayer::init() {
 Vec2 SpecialCodeLayer::cell(float column, float fromTop) const { return within(this, column, 1) - Vec2{0, fromTop}; }
 
 void SpecialCodeLayer::addButton(Vec2 at, std::string_view text, std::string_view name, Command command) {
-    place(background_, panelButton(text, gated(std::move(command))), {.at = at, .name = name});
+    place(background_, panelButton(text, clickEvent(std::move(command))), {.at = at, .name = name});
 }
 
 Label* SpecialCodeLayer::addValueBox(Vec2 at, std::string_view text) {
@@ -80,7 +80,7 @@ Label* SpecialCodeLayer::addValueBox(Vec2 at, std::string_view text) {
         ->getChildByName<Label>(kLabelName);
 }
 
-SpecialCodeLayer::Command SpecialCodeLayer::gated(Command command) {
+SpecialCodeLayer::Command SpecialCodeLayer::clickEvent(Command command) {
     return [this, command = std::move(command)] {
         if (gate_.pass()) command();
     };
@@ -194,7 +194,7 @@ void SpecialCodeLayer::createLanguageBtn() {
     CSprite* button = place(this, panelButton(languages.getCurLanguageString(), {}),
                             {.at = cell(kMiddle, 300), .name = "btnLanguage"});
     auto* label = button->getChildByName<CLabelTTF>(kLabelName);
-    button->setCallback(gated([label, &languages] {
+    button->setCallback(clickEvent([label, &languages] {
         const std::string_view word = languages.updateLanguageType(languages.getCurLanguageType(), false);
         languages.changeLanguage(MoreLangueCtrl::parse(word));
         label->setLocalStringKey(word);

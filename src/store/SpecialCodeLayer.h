@@ -27,7 +27,9 @@ private:
     Vec2 cell(float column, float fromTop) const;
     void addButton(Vec2 at, std::string_view text, std::string_view name, Command command);
     Label* addValueBox(Vec2 at, std::string_view text);
-    Command gated(Command command);
+    // The command as a button's callback, deaf to a tap that follows another too closely.
+    Command clickEvent(Command command);
+    void closeEvent() { removeFromParent(); }
     void addProgressButtons();
     void addSwitchButtons();
     void addAdvertisementButtons();

@@ -15,14 +15,18 @@ namespace tunorra {
 namespace {
 
 constexpr int kFreeCoinsButtonId = 600;
-// The payload of notice::kHideRedDot.
-constexpr int kStoreRedDot = 1;
 constexpr std::string_view kFreeKey = "coin_free_Key";
-constexpr float kHeapLine = 0.65f;
+// The tags of an offer's parts, less the offer's number.
+constexpr int kNumberTag = 10;
+constexpr int kHeapTag = 20;
 
 void addVideoCaption(Node* button, std::string_view labelName, float gap) {
     Node* icon = button->addChild(CreateSprite("btnIcon/v.png"));
     keepCentredPair(button, icon, place(button, boldLanguageLabel(kFreeKey, 32), {.name = labelName}), gap);
+}
+
+void addRadOrg(Node* button) {
+    place(button, CreateSprite(kRedDotPicture), {.at = within(button, 1, 1), .name = "hongdian"});
 }
 
 bool isUsedUp(int offer) { return gameData().getFreeGetDianmondByAdCount(offer) >= kVideoOffers[offer - 1].dailyLimit; }
@@ -52,7 +56,7 @@ bool FreeGetColdNode::init() {
 
     freeButton_ = addButton("btn/startBtn2.png", "mGetBtn");
     place(freeButton_, boldLanguageLabel(kFreeKey, 32), {.at = centre(freeButton_), .name = "mGetTxt"});
-    place(freeButton_, CreateSprite("btnIcon/readDian.png"), {.at = within(freeButton_, 1, 1), .name = "hongdian"});
+    addRadOrg(freeButton_);
     videoButton_ = addButton("btn/startBtn3.png", "mGetAdBtn");
     addVideoCaption(videoButton_, "mGetAdTxt", 6);
     videoButton_->setVisible(false);
@@ -98,7 +102,7 @@ void FreeGetColdNode::giveCoins(Vec2 start) {
 void FreeGetColdNode::upClickCallBack() {
     freeButton_->setVisible(false);
     videoButton_->setVisible(true);
-    postNotification(notice::kHideRedDot, IntRef(kStoreRedDot));
+    postNotification(notice::kHideRedDot, IntRef(notice::kStoreRedDot));
 }
 
 OfferSection::OfferSection(std::string_view titleKey, std::string_view rowName, float drop, int firstButtonId)
@@ -113,7 +117,8 @@ Vec2 OfferSection::inColumn(int offer, float heightShare) const {
 
 void OfferSection::addCard(int offer, std::string_view heap) {
     place(row_, stretchedPicture(kCardPicture, {216, 294}), {.at = inColumn(offer, 0.5f), .z = -1});
-    place(row_, CreateSprite(fmt::format("layers/{}_{}.png", heap, offer)), {.at = inColumn(offer, kHeapLine)});
+    place(row_, CreateSprite(fmt::format("layers/{}_{}.png", heap, offer)),
+          {.at = inColumn(offer, 0.65f), .tag = kHeapTag + offer});
 }
 
 CSprite* OfferSection::addButton(int offer, std::string_view picture, Vec2 at) {
@@ -126,7 +131,7 @@ CSprite* OfferSection::addButton(int offer, std::string_view picture, Vec2 at) {
 }
 
 Vec2 OfferSection::rewardStart(int offer) const {
-    return row_->convertToWorldSpace(inColumn(offer, kHeapLine)) + Vec2{0, 50};
+    return worldCentre(row_->getChildByTag(kHeapTag + offer)) + Vec2{0, 50};
 }
 
 bool FreeGetDiamondByAd::init() {
@@ -135,8 +140,8 @@ bool FreeGetDiamondByAd::init() {
         place(row(), boldPlainLabel("x" + std::to_string(kVideoOffers[offer - 1].diamonds), 32),
               {.at = inColumn(offer, 0.53f) + Vec2{50, -20}, .name = "mDiamond"});
         addVideoCaption(addButton(offer, "btn/startBtn3.png", inColumn(offer, 0.3f) - Vec2{0, 15}), "mGettxt", 8);
-        counters_[offer - 1] =
-            place(row(), boldPlainLabel("", 24), {.at = inColumn(offer, 0.13f) - Vec2{0, 13}, .name = "mShowVideo"});
+        place(row(), boldPlainLabel("", 24),
+              {.at = inColumn(offer, 0.13f) - Vec2{0, 13}, .name = "mShowVideo", .tag = kNumberTag + offer});
         showCount(offer);
     }
     return true;
@@ -158,8 +163,10 @@ void FreeGetDiamondByAd::onVideoWatched(int offer) {
 }
 
 void FreeGetDiamondByAd::showCount(int offer) {
-    counters_[offer - 1]->setString(
-        fmt::format("({}/{})", gameData().getFreeGetDianmondByAdCount(offer), kVideoOffers[offer - 1].dailyLimit));
+    row()
+        ->getChildByTag<Label>(kNumberTag + offer)
+        ->setString(
+            fmt::format("({}/{})", gameData().getFreeGetDianmondByAdCount(offer), kVideoOffers[offer - 1].dailyLimit));
 }
 
 bool FreeGetCoinByDiamond::init() {
@@ -170,7 +177,8 @@ bool FreeGetCoinByDiamond::init() {
               {.at = inColumn(offer, 0.53f) + Vec2{50, -35}, .name = "mCoincount"});
         Node* button = addButton(offer, "btn/startBtn1.png", inColumn(offer, 0.2f));
         Node* icon = button->addChild(CreateSprite(kDiamondIcon));
-        alignCenterPosX(button, icon, button->addChild(boldPlainLabel(std::to_string(price), 32)), 15);
+        Node* number = place(button, boldPlainLabel(std::to_string(price), 32), {.tag = kNumberTag + offer});
+        alignCenterPosX(button, icon, number, 15);
     }
     return true;
 }

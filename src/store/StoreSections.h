@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <string_view>
 
 #include "app/ui/CSprite.h"
@@ -9,8 +8,6 @@
 
 // The three sections of the store page.
 namespace tunorra {
-
-class Label;
 
 // The page's name in analytics and in video requests.
 inline constexpr auto kStorePage = "shop";
@@ -74,8 +71,6 @@ private:
     void onClickBtn(int offer) override;
     void onVideoWatched(int offer);
     void showCount(int offer);
-
-    std::array<Label*, kOffersInARow> counters_{};
 };
 
 // Coins for diamonds.

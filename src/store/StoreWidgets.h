@@ -4,13 +4,14 @@
 
 #include "engine/scene/ScrollView.h"
 
-// The pieces that several of the store's pages and dialogs are built from.
+// The pieces that several of the pages and dialogs are built from.
 namespace tunorra {
 
 inline constexpr std::string_view kCoinIcon = "btnIcon/coinSamll.png";
 inline constexpr std::string_view kDiamondIcon = "btnIcon/diamondSmall.png";
 inline constexpr std::string_view kCounterPicture = "homeScene/topBarLayer/topItemBg.png";
 inline constexpr std::string_view kCardPicture = "homeScene/viewListBg.png";
+inline constexpr std::string_view kRedDotPicture = "btnIcon/readDian.png";
 inline constexpr std::string_view kCrossPicture = "btn/X4.png";
 
 inline constexpr Size kDialogSize{624, 464};
@@ -18,7 +19,7 @@ inline constexpr Size kDialogSize{624, 464};
 inline constexpr float kTitleLine = 0.89f;
 
 // Shrunk where it would reach the cross.
-void addDialogTitle(Node* panel, std::string_view key, float line = kTitleLine);
+Node* addDialogTitle(Node* panel, std::string_view key, float line = kTitleLine);
 inline Vec2 crossPosition(const Node* panel, float line = kTitleLine) {
     return panel->getContentSize().at(0.92f, line);
 }
@@ -30,6 +31,9 @@ inline Vec2 underPanel(const Node* panel, float depth = 150) { return {panel->wi
 // A large icon on a glow of its colour.
 void addCoinPrize(Node* panel, Vec2 at);
 void addDiamondPrize(Node* panel, Vec2 at, float scale = 1);
+
+// Confetti that falls over one node, and fireworks on another. A device that is low on memory gets neither.
+void addCelebration(Node* confettiParent, Node* fireworksParent);
 
 // The panel behind the settings and behind the languages.
 Node* addListPanel(Node* page, float bottom, float height);

@@ -16,10 +16,20 @@ namespace {
 constexpr int kPanelTaps = 8;
 constexpr float kLongestTapPause = 0.6f;
 
-// A number that is read now, and again whenever the notice is posted.
-void addCounter(Node* item, float widthShare, float room, notice::Name changed, int (*read)()) {
-    auto* counter = place(item, make<CounterLabel>(read(), room), {.at = within(item, widthShare, 0.5f), .z = 1});
-    counter->observe(changed, [counter, read](const Ref*) { counter->setNumber(read()); });
+void onGoldUpdated(CounterLabel* counter) { counter->setNumber(gameData().getGlodNum()); }
+void onDiamondUpdated(CounterLabel* counter) { counter->setNumber(gameData().getDiamondNum()); }
+void onStarUpdated(CounterLabel* counter) { counter->setNumber(MusicDataCtrl::getInstance().getStarAllCount()); }
+
+// A number that is updated now, and again whenever the notice is posted.
+void addCounter(Node* item, float widthShare, float room, notice::Name changed, void (*update)(CounterLabel*)) {
+    auto* counter = place(item, make<CounterLabel>(0, room), {.at = within(item, widthShare, 0.5f), .z = 1});
+    update(counter);
+    counter->observe(changed, [counter, update](const Ref*) { update(counter); });
+}
+
+void clickBtnEvent(void (*openDialog)()) {
+    openDialog();
+    playClick();
 }
 
 } // namespace
@@ -35,10 +45,9 @@ bool TopBarLayer::init() {
     place(this, CreateScale9Sprite("homeScene/topBarLayer/topBg.png", getContentSize()), {.at = centre(this)});
 
     Node* coins = addWalletItem(0.035f, "mGoldBg", kCoinIcon, createBuyCoins);
-    addCounter(coins, 0.43f, 0.54f * coins->width(), notice::kGoldUp, [] { return gameData().getGlodNum(); });
+    addCounter(coins, 0.43f, 0.54f * coins->width(), notice::kGoldUp, onGoldUpdated);
     Node* diamonds = addWalletItem(0.335f, "mDiamondBg", kDiamondIcon, createRewardDiamonds);
-    addCounter(diamonds, 0.43f, 0.54f * diamonds->width(), notice::kDiamondUp,
-               [] { return gameData().getDiamondNum(); });
+    addCounter(diamonds, 0.43f, 0.54f * diamonds->width(), notice::kDiamondUp, onDiamondUpdated);
     addStarItem();
 
     observe(notice::kGoldCreate, [](const Ref*) { createBuyCoins(); });
@@ -52,11 +61,7 @@ Vec2 TopBarLayer::itemPosition(float widthShare) const { return within(this, wid
 
 CSprite* TopBarLayer::addWalletItem(float widthShare, std::string_view name, std::string_view icon,
                                     void (*openDialog)()) {
-    const auto onClick = [openDialog] {
-        openDialog();
-        playClick();
-    };
-    CSprite* item = place(this, CreateCbSprite(kCounterPicture, onClick),
+    CSprite* item = place(this, CreateCbSprite(kCounterPicture, [openDialog] { clickBtnEvent(openDialog); }),
                           {.at = itemPosition(widthShare), .anchor = anchor::kLeft, .name = name});
     place(item, CreateSprite(icon), {.at = within(item, 0, 0.5f), .z = 1});
     place(item, CreateSprite("homeScene/topBarLayer/addIcon.png"),
@@ -68,7 +73,7 @@ void TopBarLayer::addStarItem() {
     Node* group = place(this, make<Node>(), {.at = itemPosition(0.635f), .name = "mStarBg"});
     Node* item = place(group, stretchedPicture(kCounterPicture, {140, 32}), {.at = {-10, 0}, .anchor = anchor::kLeft});
     place(group, CreateCbSprite("homeScene/starSmall.png", [this] { createSpecialLayer(); }), {.z = 1});
-    addCounter(item, 0.5f, 70, notice::kStarUp, [] { return MusicDataCtrl::getInstance().getStarAllCount(); });
+    addCounter(item, 0.5f, 70, notice::kStarUp, onStarUpdated);
 }
 
 void TopBarLayer::createBuyCoins() { GetCoinsByDiamondLayers::open(); }

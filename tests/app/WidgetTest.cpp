@@ -60,8 +60,6 @@ TEST_F(Widgets, TextsAreCutBetweenCharacters) {
     EXPECT_EQ(createNewStr("é", 0, 30), "é");
     EXPECT_EQ(createNewStr("é", -1, 30), "...");
     EXPECT_EQ(createNewStr("", -1, 30), "");
-    EXPECT_EQ(shortenedName("éééé", room, 30), "éééé");
-    EXPECT_EQ(shortenedName("éééééé", room, 30), "ééé...");
 }
 
 TEST_F(Widgets, TableRefillsOnlyTheRowsInSightWhereTheyAre) {

@@ -88,6 +88,8 @@ TEST_F(Home, TheNextVisitOpensWhereThisOneWasLeft) {
     tap("mJpopTab");
     const float scrolled = std::trunc(strip()->getContentOffset().x);
     ASSERT_LT(scrolled, 0);
+    tap("store");
+    tap("home");
 
     openHome();
     EXPECT_EQ(selectedTab(), "mJpopTab");

@@ -101,6 +101,15 @@ TEST_F(DailyGift, IsNotForfeitedByClosingTheGame) {
     EXPECT_EQ(given().size(), 1);
 }
 
+TEST_F(DailyGift, AVideoThatEndsAsTheGameClosesGivesAllThree) {
+    installSongs(3);
+    inEarlierRun([&] {
+        openHome(Offers::Shown);
+        tap("videoTxt");
+    });
+    EXPECT_EQ(given().size(), 3);
+}
+
 TEST_F(DailyGift, StaysAwayWithFewerThanThreeLockedSongs) {
     installSongs(2);
     openHome(Offers::Shown);
@@ -152,14 +161,23 @@ TEST_F(Recommendation, AWholeVideoStartsTheSongInSilence) {
 
     ads.nextVideo = ScriptedAds::Video::Watched;
     tap(videoButton);
-    // Before the poll has heard of the video.
-    tap(kCloseButton);
     wait(1);
     spendInBackground(1);
     EXPECT_THAT(given(), ElementsAre(kLockedSongs[0]));
     EXPECT_TRUE(dynamic_cast<GameScene*>(runningScene()));
     EXPECT_EQ(songs().getCurPlayMusic(), &song(kLockedSongs[0]));
     EXPECT_EQ(sound.state, State::Stopped);
+}
+
+TEST_F(Recommendation, ClosedBeforeThePollHasHeardOfTheVideoItOnlyUnlocks) {
+    installSongs(3);
+    openRecommendation();
+    tap(find("mPlayADBtnTxt", findFirst<RecommendSongLayers>()));
+    tap(kCloseButton);
+    wait(1);
+    EXPECT_THAT(given(), ElementsAre(kLockedSongs[0]));
+    EXPECT_TRUE(dynamic_cast<HomeScene*>(runningScene()));
+    expectPreviewOf(kFree);
 }
 
 } // namespace

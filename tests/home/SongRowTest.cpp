@@ -46,7 +46,7 @@ protected:
     static Handle<Row> rowFor(int id) { return make<Row>(&song(id), Size{680, 146}, LIST_ITEM_TYPE::Song, false); }
 };
 
-TEST_F(SongRows, EachStateHasItsOwnPartsAndAReusedRowLooksLikeANewOne) {
+TEST_F(SongRows, EachStateHasItsOwnPartsAndAReusedRowKeepsNothingOfItsLastSong) {
     installCatalogue(*this, {{.id = 1, .songType = SongType::Hot},
                              {.id = 2, .difficulty = SongDfType::Hard},
                              {.id = 3, .songType = SongType::New, .unlock = UnLockType::Coins, .price = 120},
@@ -85,7 +85,11 @@ TEST_F(SongRows, EachStateHasItsOwnPartsAndAReusedRowLooksLikeANewOne) {
         for (int after = 1; after <= 5; ++after) {
             const auto reused = rowFor(before);
             reused->updateRecord(&song(after));
-            EXPECT_EQ(look(reused.get()), look(rowFor(after).get())) << before << " reused for " << after;
+            const auto reference = rowFor(after);
+            EXPECT_EQ(find<Label>("mPlayADBtnTxt", reference.get())->getFontSize(), 32);
+            EXPECT_EQ(find<Label>("mPlayADBtnTxt", reused.get())->getFontSize(), song(after).isLocked() ? 32 : 30);
+            reference->updateRecord(&song(after));
+            EXPECT_EQ(look(reused.get()), look(reference.get())) << before << " reused for " << after;
         }
     }
 }
@@ -180,6 +184,41 @@ TEST_F(SongRows, AVideoUnlocksTheSongItWasAskedForWhateverBecameOfTheRow) {
     wait(0.6f);
     EXPECT_FALSE(song(kCanonFor100Coins).isLocked());
     EXPECT_EQ(startedSong(), kCanonFor100Coins);
+}
+
+TEST_F(SongRows, AnotherSongStartedBeforeThePollPlaysAndTheVideosSongIsKept) {
+    installCatalogue(*this, {{.id = kOde},
+                             {.id = 7, .audio = LoadType::Downloaded},
+                             {.id = 8, .unlock = UnLockType::Coins, .price = 100},
+                             {.id = 9, .unlock = UnLockType::Coins, .price = 100}});
+    for (const auto& [watched, tapped] : {std::pair{8, 7}, std::pair{9, kOde}}) {
+        openHome();
+        tapInRow(watched, Row::kPlayButton);
+        tapInRow(tapped, Row::kPlayButton);
+        wait(1);
+        EXPECT_FALSE(song(watched).isLocked());
+        EXPECT_EQ(startedSong(), tapped == kOde ? kOde : 0) << "song 7 waits for its download";
+    }
+}
+
+TEST_F(SongRows, EachWayOfUnlockingReportsItsTapAndItsSuccess) {
+    installCatalogue(*this, {{.id = 1, .unlock = UnLockType::Coins, .price = 1, .audio = LoadType::Downloaded},
+                             {.id = 2, .unlock = UnLockType::Coins, .price = 1, .audio = LoadType::Downloaded},
+                             {.id = 3, .unlock = UnLockType::Diamonds, .price = 1, .audio = LoadType::Downloaded}});
+    giveCoins(1);
+    giveDiamonds(1);
+    // Each song's ID is also the code of the button that unlocks it.
+    for (const auto& [id, success] :
+         {std::pair{1, "Advunlock_sucess"}, {2, "Coinunlock_success"}, {3, "Diamondunlock_success"}}) {
+        openHome();
+        EXPECT_THAT(takeScreenEvents(), Contains("page_show|null|main|-1|0"));
+        tapInRow(id, id == 1 ? Row::kPlayButton : Row::kPriceButton);
+        wait(0.6f);
+        EXPECT_THAT(takeScreenEvents(),
+                    testing::IsSupersetOf({fmt::format("button_click|Song {0}|main|{0}|{0}", id),
+                                           fmt::format("{1}|Song {0}|main|{0}|1", id, success),
+                                           fmt::format("song_load_request|Song {0}|null|{0}|0", id)}));
+    }
 }
 
 TEST_F(SongRows, WhatWasPaidForStaysUnlockedWhenItsDownloadFails) {

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "app/MusicCtrl.h"
 #include "app/ui/CSprite.h"
 #include "engine/scene/BitmapLabel.h"
@@ -76,6 +78,15 @@ TEST_F(ResultScene, CountsTheStarsThenPaysAndOnlyThenTakesTouches) {
     EXPECT_EQ(wallet().coins, 75);
 }
 
+TEST_F(ResultScene, ADeviceLowOnMemoryGetsTheStarsWithoutTheCelebration) {
+    javaSide.answer("getLowMemoryEquipment", true);
+    finish({.stars = 3});
+    wait(1.7f);
+    EXPECT_THAT(sound.effects, testing::Contains(sounds::kResultStars[2]));
+    EXPECT_THAT(sound.effects, testing::Not(testing::Contains(sounds::kCelebrate)));
+    EXPECT_FALSE(find("BgP0") || find("caiDai") || find("lihua"));
+}
+
 TEST_F(ResultScene, ALostRunShowsTheBestScoreAndReplaysAtOnce) {
     songs().saveBestScore(kFirst, 200);
     finish({});
@@ -132,6 +143,36 @@ TEST_F(ResultScene, ASongWonByVideoOutlastsItsFailedDownload) {
     press("mNextBtnByFree");
     EXPECT_TRUE(find(DownLoadLayers::kName));
     EXPECT_EQ(ads.videosShown, 1);
+}
+
+TEST_F(ResultScene, AVideoThatEndsAsTheSceneIsLeftUnlocksWithoutStarting) {
+    finish({.songId = kSecond});
+    tap("mNextBtByAd");
+    const Scene* next = showEmptyScene();
+    wait(1);
+    EXPECT_FALSE(song(kPresent).isLocked());
+    EXPECT_EQ(runningScene(), next);
+    EXPECT_EQ(songs().getStartMusic()->getID(), kSecond);
+}
+
+TEST_F(ResultScene, ReportsTheRunAndEachButtonWithTheSongItConcerns) {
+    const struct {
+        int songId;
+        const char* button;
+        const char* event;
+    } cases[] = {{kFirst, "backBtn", "button_click|Ode to Joy|result|1112|101"},
+                 {kFirst, "reliveBtn", "button_click|Ode to Joy|result|1112|102"},
+                 {kFirst, "mNextBtnByFree", "button_click|Minuet in G|result|1120|103"},
+                 {kSecond, "mNextBtByAd", "button_click|Canon in D|result|1090|104"}};
+    for (const auto& [songId, button, event] : cases) {
+        finish({.songId = songId, .stars = 2});
+        const auto subject = fmt::format("{}|result|{}", song(songId).getSongName(), songId);
+        EXPECT_THAT(takeScreenEvents(),
+                    testing::IsSupersetOf({"page_show|" + subject + "|0", "game_finish|" + subject + "|2"}));
+        wait(2);
+        tap(button);
+        EXPECT_THAT(takeScreenEvents(), testing::Contains(event));
+    }
 }
 
 TEST_F(ResultScene, RowsTakeTouchesOnlyInsideTheListsWindow) {

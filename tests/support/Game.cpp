@@ -1,5 +1,7 @@
 #include "support/Game.h"
 
+#include <fmt/format.h>
+
 #include "app/GameApp.h"
 #include "app/MoreLangueCtrl.h"
 #include "home/HomeScene.h"
@@ -40,6 +42,18 @@ void Game::tapInRow(int id, std::string_view button) {
     Node* row = rowOf(id);
     ASSERT_NE(row, nullptr) << "no row shows " << id;
     tap(find(button, row));
+}
+
+std::vector<std::string> Game::takeScreenEvents() {
+    std::vector<std::string> events;
+    for (const JavaCall& call : javaSide.callsTo("listernEnvent")) {
+        if (call.arguments.size() != 7) continue;
+        const auto text = [&](size_t index) { return std::get<std::string>(call.arguments[index]); };
+        const auto number = [&](size_t index) { return std::get<std::int32_t>(call.arguments[index]); };
+        events.push_back(fmt::format("{}|{}|{}|{}|{}", text(0), text(1), text(2), number(3), number(4)));
+    }
+    javaSide.calls.clear();
+    return events;
 }
 
 } // namespace tunorra::test

@@ -47,6 +47,8 @@ public:
     void tapInRow(int id, std::string_view button);
     // The events sent to Firebase by name alone.
     std::vector<std::string> events() const { return javaSide.textsSentTo("listernEnvent"); }
+    // The events of pages, buttons and songs since the last call, each as "name|song name|page|song ID|code".
+    std::vector<std::string> takeScreenEvents();
 
     ScriptedAds ads{javaSide};
 

@@ -81,10 +81,4 @@ std::string createNewStr(std::string_view text, float maxWidth, float fontSize) 
     return kept;
 }
 
-std::string shortenedName(std::string_view name, float maxWidth, float fontSize) {
-    const std::string whole = getLocalString(name);
-    const std::string cut = createNewStr(whole, maxWidth, fontSize);
-    return cut.size() < whole.size() ? cut : whole;
-}
-
 } // namespace tunorra

@@ -45,7 +45,5 @@ Handle<CLabelTTF> boldPlainLabel(std::string_view text, float size);
 std::vector<std::string> splitSelf(std::string_view text);
 // The text up to and including the character that takes it past `maxWidth`, and then "..." if any is left.
 std::string createNewStr(std::string_view text, float maxWidth, float fontSize);
-// A song's or an author's name in the player's language, cut in the same way unless the dots would save nothing.
-std::string shortenedName(std::string_view name, float maxWidth, float fontSize);
 
 } // namespace tunorra

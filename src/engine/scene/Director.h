@@ -43,6 +43,8 @@ public:
     // Takes effect at the next step: the old scene exits, then the new one enters.
     void replaceScene(Handle<Scene> scene);
     Scene* getRunningScene() const { return scene_.get(); }
+    // From a call of replaceScene, or from the shut-down, until the running scene has gone.
+    bool isLeavingScene() const { return nextScene_ || (scene_ && !scene_->isRunning()); }
 
     // Ends a removed node's activity now, and destroys it once no callback is running.
     void dispose(Handle<Node> node);

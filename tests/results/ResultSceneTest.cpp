@@ -79,7 +79,7 @@ TEST_F(ResultScene, CountsTheStarsThenPaysAndOnlyThenTakesTouches) {
 }
 
 TEST_F(ResultScene, ADeviceLowOnMemoryGetsTheStarsWithoutTheCelebration) {
-    javaSide.answer("getLowMemoryEquipment", true);
+    javaSide.answer("getTotalMemory", std::int64_t{1024});
     finish({.stars = 3});
     wait(1.7f);
     EXPECT_THAT(sound.effects, testing::Contains(sounds::kResultStars[2]));

@@ -29,6 +29,7 @@ void AdFullHandler::showAvailableFull() {
     timers_.cancelAll();
     auto& ads = AdvertisingCtrl::getInstance();
     ads.setFullAdClosedCallback([this] { afterCallAdsCanceld(); });
+    watchdog_.start([this] { onCallAdsCanceld(); });
     ads.showFullAds();
 }
 
@@ -48,6 +49,7 @@ void AdFullHandler::afterCallAdsCanceld() {
 void AdFullHandler::cleanFullCallbacks() {
     EquipmentCtrl::getInstance().debugLog(kInterstitialLogTag, "-----cleanFullCallbacks");
     continuation_ = nullptr;
+    watchdog_.stop();
     timers_.cancelAll();
     AdvertisingCtrl::getInstance().setFullAdClosedCallback({});
 }

@@ -5,6 +5,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Scheduler.h"
 #include "platform/AdPlacement.h"
+#include "platform/AdWatchdog.h"
 
 namespace tunorra {
 
@@ -33,6 +34,7 @@ private:
     void afterCallAdsCanceld();
 
     AdPlacement placement_;
+    AdWatchdog watchdog_;
     std::function<void()> continuation_;
     Timers timers_;
 };

@@ -77,10 +77,12 @@ void AdRewardHandler::showAvailableVideo(std::string_view showText) {
     MusicCtrl::getInstance().setBgMusicVolume(0);
     MusicCtrl::getInstance().pauseMusicBg();
     placement_.track("ads_show");
+    watchdog_.start([this] { onCanceled(); });
     ads.showRewardedAds(showText);
 }
 
 void AdRewardHandler::onViewed() {
+    watchdog_.stop();
     endShow(RewardResult::Earned);
     auto& data = gameData();
     data.setRewordShowCount(data.getRewordShowCount() + 1);
@@ -91,6 +93,7 @@ void AdRewardHandler::onViewed() {
 }
 
 void AdRewardHandler::onCanceled() {
+    watchdog_.stop();
     endShow(RewardResult::Failed);
     preloadNextVideo();
     EquipmentCtrl::getInstance().debugLog(kVideoLogTag, "set callback false");

@@ -4,6 +4,7 @@
 
 #include "engine/core/Ref.h"
 #include "platform/AdPlacement.h"
+#include "platform/AdWatchdog.h"
 
 namespace tunorra {
 
@@ -26,6 +27,7 @@ private:
     void preloadNextVideo();
 
     AdPlacement placement_;
+    AdWatchdog watchdog_;
 };
 
 } // namespace tunorra

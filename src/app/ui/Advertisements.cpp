@@ -65,10 +65,13 @@ bool requestRewardedVideo(Node* owner, const VideoRequest& request, std::functio
                           std::function<void()> onFailed) {
     if (!gameData().createRewordLayer()) return false;
     if (request.onAccepted) request.onAccepted();
-    const auto poll = [=] {
-        const RewardResult result = gameData().getRewordAdsCallBackTag();
+    static int latestRequest = 0;
+    const auto poll = [=, thisRequest = ++latestRequest] {
+        // There is one result for all, so a request that was never answered must not take a later one's reward.
+        const bool isLatest = thisRequest == latestRequest;
+        const RewardResult result = isLatest ? gameData().getRewordAdsCallBackTag() : RewardResult::Failed;
         if (result == RewardResult::Pending) return;
-        gameData().removeRewordLayer();
+        if (isLatest) gameData().removeRewordLayer();
         owner->timers().cancel(kVideoPoll);
         if (const auto& outcome = result == RewardResult::Earned ? onRewarded : onFailed) outcome();
     };

@@ -23,12 +23,10 @@ protected:
         tap(button);
         tap(button);
     }
-    std::vector<int> trackedButtons() const {
+    std::vector<int> trackedButtons() {
         std::vector<int> ids;
-        for (const auto& call : javaSide.callsTo("listernEnvent")) {
-            const auto& sent = call.arguments;
-            if (sent.size() > 4 && std::get<std::string>(sent[0]) == "button_click")
-                ids.push_back(std::get<int>(sent[4]));
+        for (const std::string& event : takeScreenEvents()) {
+            if (event.starts_with("button_click|")) ids.push_back(std::stoi(event.substr(event.rfind('|') + 1)));
         }
         return ids;
     }

@@ -8,8 +8,8 @@ from art.ui.panels import ACROSS, rule
 from art.ui.records import band
 
 
-def video_tile(width, height, *face):
-    outline = (8 - width / 2, 8 - height / 2, width - 16, height - 16, 18)
+def video_tile(width, height, *face, side_margin=8):
+    outline = (side_margin - width / 2, 8 - height / 2, width - 2 * side_margin, height - 16, 18)
     return centred(
         width,
         height,
@@ -46,7 +46,8 @@ PICTURES = {
     "bg/love.png": full_life(60, 52),
     "bg/line.png": rule(140, 4, alpha(WHITE, 0.7)),
     "bg/icon.png": centred(80, 64, glyphs.video(76)),
-    "btn/newreliveBtn.png": video_tile(190, 360),
+    # Its text may take nine tenths of the picture's width.
+    "btn/newreliveBtn.png": video_tile(190, 360, side_margin=5),
     "layers/relivePres.png": centred(136, 136, glow(2, band(51, 62, (WHITE, CYAN)))),
     "layers/frame_baixian.png": centred(128, 128, circle(0, 0, 62, fill=alpha(INK, 0.4)),
                                         band(43, 45, alpha(WHITE, 0.55)), heart(0, 3, 54)),

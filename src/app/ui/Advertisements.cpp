@@ -66,7 +66,7 @@ bool requestRewardedVideo(Node* owner, const VideoRequest& request, std::functio
     if (!gameData().createRewordLayer()) return false;
     if (request.onAccepted) request.onAccepted();
     static int latestRequest = 0;
-    const auto poll = [=, thisRequest = ++latestRequest] {
+    const auto updataRewardAdsCallBack = [=, thisRequest = ++latestRequest] {
         // There is one result for all, so a request that was never answered must not take a later one's reward.
         const bool isLatest = thisRequest == latestRequest;
         const RewardResult result = isLatest ? gameData().getRewordAdsCallBackTag() : RewardResult::Failed;
@@ -75,8 +75,8 @@ bool requestRewardedVideo(Node* owner, const VideoRequest& request, std::functio
         owner->timers().cancel(kVideoPoll);
         if (const auto& outcome = result == RewardResult::Earned ? onRewarded : onFailed) outcome();
     };
-    owner->timers().every(kVideoPoll, request.pollInterval, poll);
-    if (request.collectsOnLeaving) pollOnLeaving(owner, poll);
+    owner->timers().every(kVideoPoll, request.pollInterval, updataRewardAdsCallBack);
+    if (request.collectsOnLeaving) pollOnLeaving(owner, updataRewardAdsCallBack);
     gameData().showRewordAds(request.placement, request.kind, kVideoTrackingNumber, request.showText);
     return true;
 }

@@ -89,9 +89,10 @@ void showMessagePanel(MessageCode code) { addPrompt(runningScene(), messagePanel
 void postMessage(MessageCode code) { postNotification(notice::kShowMessage, IntRef(static_cast<int>(code))); }
 
 void showPostedMessages(Node& scene) {
-    scene.observe(notice::kShowMessage, [&scene](const Ref* payload) {
+    const auto createNetTitle = [&scene](const Ref* payload) {
         addPrompt(&scene, messagePanel(MessageCode{IntRef::valueOr(payload, 0)}));
-    });
+    };
+    scene.observe(notice::kShowMessage, createNetTitle);
 }
 
 } // namespace tunorra

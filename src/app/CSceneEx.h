@@ -13,7 +13,6 @@ public:
         if (key == Key::Menu) onKeyMenu();
         if (key == Key::Back) onkeyBack();
     }
-    bool getIsActive() const { return isRunning(); }
 
 protected:
     virtual void onkeyBack() {}

@@ -123,6 +123,7 @@ void Loading::loadStepsCallBack() {
     add(preloadPlay);
     add([] { addArmatureFile("plist/dianjidoh.ExportJson"); });
     add(showLaunchAdUnlessFirstStart);
+    add([this] { isLoadFinished_ = true; });
 }
 
 void Loading::startCatalogueUpdate() {
@@ -144,7 +145,7 @@ void Loading::stopWaiting() {
 void Loading::updateProgress(float dt) {
     if (isWaitUpdate_) {
         waitForUpdate(dt);
-    } else if (progressCount_ < kFullProgress || !loadSteps_.empty()) {
+    } else if (progressCount_ < kFullProgress || !isLoadFinished_) {
         loadFile();
     } else {
         setExcelList();
@@ -168,10 +169,7 @@ void Loading::waitForUpdate(float dt) {
 }
 
 void Loading::loadFile() {
-    if (!loadSteps_.empty()) {
-        loadSteps_.front()();
-        loadSteps_.pop_front();
-    }
+    if (loadIndex_ < loadSteps_.size()) loadSteps_[loadIndex_++]();
     progressCount_ = std::min(progressCount_ + 1, kFullProgress);
     const int percent = 100 * progressCount_ / kFullProgress;
     percentLabel_->setString(fmt::format("{}%", percent));

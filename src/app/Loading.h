@@ -1,7 +1,7 @@
 #pragma once
 
-#include <deque>
 #include <functional>
+#include <vector>
 
 #include "app/CSceneEx.h"
 
@@ -33,7 +33,9 @@ private:
     void startGame();
     void addFirstBegin();
 
-    std::deque<std::function<void()>> loadSteps_;
+    std::vector<std::function<void()>> loadSteps_;
+    std::size_t loadIndex_ = 0;
+    bool isLoadFinished_ = false;
     // In halves of a per cent.
     int progressCount_ = 0;
     bool isWaitUpdate_ = true;

@@ -12,7 +12,7 @@ namespace tunorra {
 namespace {
 
 // The catalogue's first row is a section header.
-constexpr size_t kFirstSongRow = 1;
+constexpr int kFirstSongRow = 1;
 
 void openHome() { director().replaceScene(make<HomeScene>()); }
 
@@ -36,8 +36,8 @@ void Loading::startGame() {
 }
 
 void Loading::addFirstBegin() {
-    const auto& catalogue = MusicListData::getInstance().getMusicList();
-    if (catalogue.size() <= kFirstSongRow) {
+    const MusicListData& catalogue = MusicListData::getInstance();
+    if (catalogue.getMusicCount() <= kFirstSongRow) {
         openHome();
         return;
     }
@@ -48,7 +48,7 @@ void Loading::addFirstBegin() {
         openHome();
     };
     const auto onFail = [this, goHomeOnceClosed] { timers().everyFrame("leave", goHomeOnceClosed); };
-    startSong(catalogue[kFirstSongRow], onFail, /*isFirstGame=*/true);
+    startSong(catalogue.getMusicList()[kFirstSongRow], onFail, /*isFirstGame=*/true);
 }
 
 } // namespace tunorra

@@ -80,7 +80,7 @@ int MoreLangueCtrl::parse(std::string_view word) {
 std::string_view MoreLangueCtrl::toString(int code) { return languageOf(code).word; }
 
 void MoreLangueCtrl::init(std::string_view path) {
-    offered_ = readOffered(path);
+    showNameList_ = readOffered(path);
     loadLanguage(store().get(saveKey::kLanguage, deviceLanguage()), /*save=*/false);
 }
 
@@ -90,19 +90,19 @@ void MoreLangueCtrl::changeLanguage(int code) {
 }
 
 void MoreLangueCtrl::loadLanguage(int code, bool save) {
-    current_ = std::ranges::count(offered_, code, &LanguageEntry::type) > 0 ? code : language::kEnglish;
-    if (save) store().set(saveKey::kLanguage, current_);
-    setTextLanguage(languageOf(current_).tag);
-    CStrConfig::getInstance().setStringType(current_);
+    curLanguageType_ = std::ranges::count(showNameList_, code, &LanguageEntry::type) > 0 ? code : language::kEnglish;
+    if (save) store().set(saveKey::kLanguage, curLanguageType_);
+    setTextLanguage(languageOf(curLanguageType_).tag);
+    CStrConfig::getInstance().setStringType(curLanguageType_);
     CStrConfig::getInstance().loadString();
 }
 
 std::string_view MoreLangueCtrl::updateLanguageType(int code, bool next) const {
-    if (offered_.empty()) return toString(language::kEnglish);
-    const auto found = std::ranges::find(offered_, code, &LanguageEntry::type);
-    if (found == offered_.end()) return toString(offered_.front().type);
+    if (showNameList_.empty()) return toString(language::kEnglish);
+    const auto found = std::ranges::find(showNameList_, code, &LanguageEntry::type);
+    if (found == showNameList_.end()) return toString(showNameList_.front().type);
     const int count = getSupportCount();
-    return toString(offered_[(found - offered_.begin() + (next ? 1 : count - 1)) % count].type);
+    return toString(showNameList_[(found - showNameList_.begin() + (next ? 1 : count - 1)) % count].type);
 }
 
 } // namespace tunorra

@@ -34,19 +34,19 @@ public:
     // Selects, saves and posts notice::kChangeLanguage. A language that is not offered gives English.
     void changeLanguage(int code);
 
-    int getCurLanguageType() const { return current_; }
-    std::string_view getCurLanguageString() const { return toString(current_); }
+    int getCurLanguageType() const { return curLanguageType_; }
+    std::string_view getCurLanguageString() const { return toString(curLanguageType_); }
     std::string_view getLanguageFont() const { return "fonts/arial.ttf"; }
-    const std::vector<LanguageEntry>& getShowNameList() const { return offered_; }
-    int getSupportCount() const { return static_cast<int>(offered_.size()); }
+    const std::vector<LanguageEntry>& getShowNameList() const { return showNameList_; }
+    int getSupportCount() const { return static_cast<int>(showNameList_.size()); }
     // The word of the offered language after or before `code`, wrapping at both ends.
     std::string_view updateLanguageType(int code, bool next) const;
 
 private:
     void loadLanguage(int code, bool save);
 
-    int current_ = language::kEnglish;
-    std::vector<LanguageEntry> offered_;
+    int curLanguageType_ = language::kEnglish;
+    std::vector<LanguageEntry> showNameList_;
 };
 
 } // namespace tunorra

@@ -19,13 +19,13 @@ int durationOf(char letter) {
 }
 
 MusicDataArrTemplate readTrack(const json::Value& source) {
-    const int bpm = saturateToInt(saturateToFloat(json::number(json::member(source, "bpmSpeed"))));
-    const float baseBeats = saturateToFloat(json::number(json::member(source, "baseBeats")));
     MusicDataArrTemplate track;
+    track.BPM = saturateToInt(saturateToFloat(json::number(json::member(source, "bpmSpeed"))));
+    track.baseBeats = saturateToFloat(json::number(json::member(source, "baseBeats")));
     for (const auto& phase : json::elements(json::member(source, "datas"))) {
         auto& notes = track.datas.emplace_back().first;
         for (auto& token : split(json::text(json::member(phase, "first")), ",")) {
-            if (!token.empty()) notes.emplace_back(std::move(token), bpm, baseBeats);
+            if (!token.empty()) notes.emplace_back(std::move(token), track.BPM, track.baseBeats);
         }
     }
     return track;

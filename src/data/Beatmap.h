@@ -43,6 +43,9 @@ struct MusicPhaseTemplate {
 
 // A track: phases at one tempo.
 struct MusicDataArrTemplate {
+    int BPM = 0;
+    // The units of duration in one beat.
+    float baseBeats = 0;
     std::vector<MusicPhaseTemplate> datas;
 };
 

@@ -61,14 +61,14 @@ float ChannelCtrl::getChannelPercent(const ChannelTemplate* channel) const {
 
 const ChannelTemplate* ChannelCtrl::updataChannelData(const ChannelTemplate* channel, bool next) const {
     if (!channel) return atOrFirst(0);
-    const int last = static_cast<int>(chanelList_.size()) - 1;
+    const int last = channelCount() - 1;
     if (next) return atOrFirst(channel->index < last ? channel->index + 1 : 0);
     return atOrFirst(channel->index > 0 ? channel->index - 1 : last);
 }
 
 const ChannelTemplate* ChannelCtrl::atOrFirst(int position) const {
     if (chanelList_.empty()) return nullptr;
-    return &chanelList_[position >= 0 && position < std::ssize(chanelList_) ? position : 0];
+    return &chanelList_[position >= 0 && position < channelCount() ? position : 0];
 }
 
 } // namespace tunorra

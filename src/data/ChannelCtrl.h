@@ -11,7 +11,6 @@ namespace tunorra {
 // An A/B group that a player can be put in.
 struct ChannelTemplate {
     const std::string& getName() const { return name; }
-    int getPercent() const { return percent; }
 
     int index = 0; // its position in the table, as the file claims it
     std::string name;
@@ -39,6 +38,7 @@ public:
 
 private:
     void initData(const GCCsvPrase& table);
+    int channelCount() const { return static_cast<int>(chanelList_.size()); }
     const ChannelTemplate* atOrFirst(int position) const;
 
     std::vector<ChannelTemplate> chanelList_;

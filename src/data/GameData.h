@@ -58,8 +58,7 @@ public:
     // Advertisements.
 
     // The continuation runs once: after the interstitial, or at once when none is shown.
-    void showFullAds(std::function<void()> continuation, const std::string& placement, int trackA, int trackB,
-                     const std::string& detail);
+    void showFullAds(std::function<void()> continuation, const std::string& placement, int trackA, int trackB);
     // Drops a pending continuation.
     void clearFullAdsCallBack();
     bool getIsCanFullAds() const;

@@ -16,8 +16,7 @@ constexpr float kMaskSeconds = 5.1f;
 
 } // namespace
 
-void GameData::showFullAds(std::function<void()> continuation, const std::string& placement, int trackA, int trackB,
-                           const std::string&) {
+void GameData::showFullAds(std::function<void()> continuation, const std::string& placement, int trackA, int trackB) {
     if (isOpenVip_ || adiCdTime_ > 0 || getAdiShowCount() >= getMaxShowAdiCount()) {
         runCallback(std::move(continuation));
     } else if (AdvertisingCtrl::getInstance().getFullAdsLoaded()) {

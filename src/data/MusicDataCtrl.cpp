@@ -93,7 +93,7 @@ void MusicDataCtrl::startGame(int id, bool withScene, bool isFirstGame) {
         curPlayMusic_ = found ? found : getFallbackRecord();
         if (!curPlayMusic_) return;
     }
-    startMusic_ = curPlayMusic_;
+    setStartMusic(curPlayMusic_);
     replaceSence(id, withScene, isFirstGame);
 }
 

@@ -25,6 +25,7 @@ public:
     MusicRecordTemplate* getCurPlayMusic() const { return curPlayMusic_; }
     void setCurPlayMusic(MusicRecordTemplate* record) { curPlayMusic_ = record; }
     MusicRecordTemplate* getStartMusic() const { return startMusic_; }
+    void setStartMusic(MusicRecordTemplate* record) { startMusic_ = record; }
 
     // Lookups. Each may yield null; the earliest match wins.
 

@@ -19,7 +19,7 @@ std::vector<MusicTemplate> readCatalogueFile(const std::string& path) {
 
 MusicListData& MusicListData::getInstance() { return singleton<MusicListData>(); }
 
-MusicListData::MusicListData() {
+void MusicListData::initData() {
     const std::string name = gameData().getCurSongListName() + ".csv";
     musicList_ = readCatalogueFile(gameData().getOpenFilePathS(name));
     // A download without a digest can be anything, and must not leave the player without songs.
@@ -30,22 +30,26 @@ MusicListData::MusicListData() {
 
 void MusicListData::praseMusic(int id) {
     reset();
-    if (id == beatmapSongId_ && !dataArr_.empty()) return;
-    beatmapSongId_ = id;
-    dataArr_.clear();
-    if (std::ranges::find(musicList_, id, &MusicTemplate::getID) == musicList_.end()) return;
-    dataArr_ = readBeatmap(vandParseFlie(files::read(beatmapPath(id)).value_or("")));
+    const auto row = std::ranges::find(musicList_, id, &MusicTemplate::getID);
+    music_ = row != musicList_.end() ? &*row : nullptr;
+    const std::string path = beatmapPath(id);
+    if (!music_ || (path == lastBeatmapPath_ && !dataArr_.empty())) return;
+    lastBeatmapPath_ = path;
+    dataArr_ = readBeatmap(vandParseFlie(files::read(path).value_or("")));
 }
 
 const MusicsDataTemplate* MusicListData::getNextNode() {
-    if (cursor_.track >= dataArr_.size()) return nullptr;
-    const auto& phases = dataArr_[cursor_.track].datas;
-    if (phases.empty() || phases[cursor_.phase].first.empty()) return nullptr;
+    if (!getMusic() || dataArr_.empty() || getIsMusicFinished()) return nullptr;
+    const MusicDataArrTemplate& track = dataArr_[cursor_.curDataIndex];
+    if (track.datas.empty() || track.datas[cursor_.curPeriodIndex].first.empty()) return nullptr;
 
-    const auto& notes = phases[cursor_.phase].first;
-    const MusicsDataTemplate* note = &notes[cursor_.note++];
-    if (cursor_.note == notes.size()) cursor_ = {cursor_.track, cursor_.phase + 1};
-    if (cursor_.phase == phases.size()) cursor_ = {cursor_.track + 1};
+    const auto& notes = track.datas[cursor_.curPeriodIndex].first;
+    const MusicsDataTemplate* note = &notes[cursor_.frstIndex++];
+    if (cursor_.frstIndex == notes.size()) cursor_ = {cursor_.curDataIndex, cursor_.curPeriodIndex + 1};
+    if (cursor_.curPeriodIndex == track.datas.size()) {
+        cursor_ = {cursor_.curDataIndex + 1};
+        getMusic()->setSpeedBpm(static_cast<float>(track.BPM));
+    }
     return note;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <optional>
+#include <string>
 #include <vector>
 
 #include "data/Beatmap.h"
@@ -12,26 +12,37 @@ namespace tunorra {
 class MusicListData {
 public:
     static MusicListData& getInstance();
-    MusicListData();
+    MusicListData() { initData(); }
 
     const std::vector<MusicTemplate>& getMusicList() const { return musicList_; }
+    int getMusicCount() const { return static_cast<int>(musicList_.size()); }
 
-    // Puts the cursor on the song's first note. A song without a row or a readable beatmap has no notes.
+    // Makes the song the current one, with the cursor on its first note. A song without a row or a
+    // readable beatmap has no notes.
     void praseMusic(int id);
+    // The current song's row, or null.
+    MusicTemplate* getMusic() const { return music_; }
     // Null after the last note, and from a track or a phase without notes on. The note lives until
     // another song is read.
     const MusicsDataTemplate* getNextNode();
+    // Whether the last note has been handed out.
+    bool getIsMusicFinished() const { return !dataArr_.empty() && cursor_.curDataIndex == dataArr_.size(); }
     void reset() { cursor_ = {}; }
 
 private:
+    // The track, its phase, and the note in that.
     struct Cursor {
-        size_t track = 0;
-        size_t phase = 0;
-        size_t note = 0;
+        size_t curDataIndex = 0;
+        size_t curPeriodIndex = 0;
+        size_t frstIndex = 0;
     };
 
+    void initData();
+
     std::vector<MusicTemplate> musicList_;
-    std::optional<int> beatmapSongId_;
+    MusicTemplate* music_ = nullptr;
+    // Only the current song's beatmap is held, so that memory does not grow with every song played.
+    std::string lastBeatmapPath_;
     Beatmap dataArr_;
     Cursor cursor_;
 };

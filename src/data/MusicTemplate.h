@@ -29,6 +29,7 @@ public:
     // The number of tiles.
     int getTitles() const { return titles_; }
     float getSpeedBpm() const { return speedBpm_; }
+    void setSpeedBpm(float bpm) { speedBpm_ = bpm; }
     // The highest score that the song can give.
     int getAllGrade() const { return allGrade_; }
     float getNewSpeedBpm() const { return newSpeedBpm_; }

@@ -68,7 +68,7 @@ void AdRewardHandler::showAvailableVideo(std::string_view showText) {
     auto& data = gameData();
     if (!ads.getRewardedAdsLoaded()) {
         data.setRewordAdsCallBackTag(RewardResult::Failed);
-        ads.cleanRewardedCallbacks();
+        cleanVideoCallbacks();
         return;
     }
     ads.setRewardedAdViewedCallback([this] { onViewed(); });
@@ -80,6 +80,8 @@ void AdRewardHandler::showAvailableVideo(std::string_view showText) {
     watchdog_.start([this] { onCanceled(); });
     ads.showRewardedAds(showText);
 }
+
+void AdRewardHandler::cleanVideoCallbacks() { AdvertisingCtrl::getInstance().cleanRewardedCallbacks(); }
 
 void AdRewardHandler::onViewed() {
     watchdog_.stop();

@@ -22,6 +22,7 @@ public:
 private:
     void onVideoAdsLoaded();
     void showAvailableVideo(std::string_view showText);
+    static void cleanVideoCallbacks();
     void onViewed();
     void onCanceled();
     void preloadNextVideo();

@@ -71,13 +71,16 @@ void HttpHelper::onHttpRequest() {
         return;
     }
     network().get(servers.TimestampProbeUrl, [this, serial = serial_](const std::optional<std::string>& answer) {
-        if (serial != serial_) return;
-        if (answer && readJson(*answer)) {
-            startLoadSend();
-        } else {
-            reportOutcome(false);
-        }
+        if (serial == serial_) onHttpComplete(answer);
     });
+}
+
+void HttpHelper::onHttpComplete(const std::optional<std::string>& answer) {
+    if (answer && readJson(*answer)) {
+        startLoadSend();
+    } else {
+        reportOutcome(false);
+    }
 }
 
 bool HttpHelper::readJson(std::string_view answer) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -51,6 +52,7 @@ private:
     void startLoadSend();
     void onTransferEnded(HttpHelperFile::Outcome outcome);
     void onHttpRequest();
+    void onHttpComplete(const std::optional<std::string>& answer);
     void reportProgress(float percent);
     void reportOutcome(bool succeeded);
 

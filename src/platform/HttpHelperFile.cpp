@@ -54,12 +54,14 @@ HttpHelperFile::Check HttpHelperFile::digestCheck(std::string md5) {
     };
 }
 
+std::string HttpHelperFile::updataUrl() const { return baseUrl + (baseUrl.ends_with('/') ? "" : "/") + remoteName; }
+
 void HttpHelperFile::startLoading() const {
     if (baseUrl.empty()) {
         runOnEngineThread([report = onFinished] { report(Outcome::TransferFailed); });
         return;
     }
-    const std::string url = baseUrl + (baseUrl.ends_with('/') ? "" : "/") + remoteName;
+    const std::string url = updataUrl();
     const std::string staged = singleton<StagingPaths>().take(path);
     const auto progressed = [report = onProgress](std::int64_t received, std::int64_t expected) {
         if (const float percent = percentOf(received, expected); percent < 100) runCallback(report, percent);

@@ -15,6 +15,8 @@ struct HttpHelperFile {
 
     // The transfer keeps its own copy of everything. Nothing is reported from within this call.
     void startLoading() const;
+    // The address that the file is fetched from.
+    std::string updataUrl() const;
 
     std::string baseUrl; // empty: there is no server
     std::string remoteName;

@@ -34,8 +34,8 @@ void onRewardedAdLoadedFinish() { handOver(&AdvertisingCtrl::onRewardedAdLoaded)
 void onRewardedAdViewed() { handOver(&AdvertisingCtrl::onRewardedViewed); }
 void onRewardedAdCanceled() { handOver(&AdvertisingCtrl::onRewardedCanceled); }
 
-void onimpressionDataFinish(std::string first, std::string second, std::string third, std::string countryCode,
-                            double revenue) {
+void onimpressionDataFinish(const std::string& first, const std::string& second, const std::string& third,
+                            const std::string& countryCode, double revenue) {
     runOnEngineThread([=] { gameData().updataADLvInfo(first, second, third, countryCode, revenue); });
 }
 

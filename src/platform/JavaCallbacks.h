@@ -27,7 +27,7 @@ void onRewardedAdViewed();
 void onRewardedAdCanceled();
 
 // The first three texts describe the advertisement that earned the revenue.
-void onimpressionDataFinish(std::string first, std::string second, std::string third, std::string countryCode,
-                            double revenue);
+void onimpressionDataFinish(const std::string& first, const std::string& second, const std::string& third,
+                            const std::string& countryCode, double revenue);
 
 } // namespace tunorra::fromJava

@@ -88,7 +88,7 @@ void GameOverScene::showInterstitial() {
     const auto onClosed = [scene = Weak<GameOverScene>(this)] {
         if (scene) scene->onInterstitialOver("GameOverScene_FullAds_Cb");
     };
-    gameData().showFullAds(onClosed, kPage, 6, 1, "null");
+    gameData().showFullAds(onClosed, kPage, 6, 1);
 }
 
 void GameOverScene::callFullAdsCallBack() {

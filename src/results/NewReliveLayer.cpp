@@ -67,7 +67,7 @@ void NewReliveLayer::tryInterstitial() {
         if (offer) offer->ready_ = true;
         sendEvent("NewReliveLayer_FullAds_Cb");
     };
-    data.showFullAds(onClosed, kPage, 9, 1, "null");
+    data.showFullAds(onClosed, kPage, 9, 1);
 }
 
 void NewReliveLayer::addButton() {

@@ -13,8 +13,10 @@ std::string_view switchPicture(bool on) { return on ? "btn/switch1.png" : "btn/s
 } // namespace
 
 SettingItem::SettingItem(SETTING_ITEM_TYPE type, const Handle<CLabelTTF>& title, ClickCallback onClick)
-    : CSprite(std::move(onClick), ClickEffectScaleSlight), itemType_(type) {
+    : itemType_(type) {
     if (!initWithFile("layers/setDi.png")) return;
+    setClickEffect(ClickEffectScaleSlight);
+    initWithCallback(std::move(onClick));
     setIsSwallowTouch(false);
     setOpacity(0);
     place(this, CreateSprite("layers/setLine.png"), {.at = {width() - 2, 0}, .z = -1, .anchor = anchor::kRight});

@@ -75,12 +75,16 @@ TEST_F(Beatmaps, TimeAndLengthComeFromTheTrackAndStayFinite) {
 
 TEST_F(Beatmaps, TheCursorWalksTracksPhasesAndNotesAndRewinds) {
     installBeatmapJson(*this, 1001, R"({"dataArr":[{"datas":[{"first":"a,,b,","second":"x"},{"first":"c"}]},
-                                                   {"datas":[{"first":"d,e"}]}]})");
+                                                   {"bpmSpeed":99.9,"datas":[{"first":"d,e"}]}]})");
     installBeatmap(*this, 1002, "y,z");
     EXPECT_EQ(notesOf(1001), "abcde");
     EXPECT_EQ(remainingNotes(), "");
+    MusicListData& songs = MusicListData::getInstance();
+    EXPECT_TRUE(songs.getIsMusicFinished());
+    EXPECT_EQ(songs.getMusic()->getSpeedBpm(), 99);
 
-    MusicListData::getInstance().reset();
+    songs.reset();
+    EXPECT_FALSE(songs.getIsMusicFinished());
     EXPECT_EQ(remainingNotes(), "abcde");
     EXPECT_EQ(notesOf(1001), "abcde");
     EXPECT_EQ(notesOf(1002), "yz");
@@ -101,6 +105,7 @@ TEST_F(Beatmaps, TheNotesEndWhereTheFileStopsMakingSense) {
         ASSERT_EQ(notesOf(1002), "z");
         installBeatmapJson(*this, 1001, json);
         EXPECT_EQ(notesOf(1001), notes) << json;
+        EXPECT_FALSE(MusicListData::getInstance().getIsMusicFinished()) << json;
     }
 }
 

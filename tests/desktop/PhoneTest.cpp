@@ -2,7 +2,7 @@
 
 #include "app/ui/Advertisements.h"
 #include "data/GameData.h"
-#include "support/Harness.h"
+#include "support/ScriptedPlayer.h"
 
 namespace tunorra::test {
 namespace {
@@ -72,6 +72,25 @@ TEST_F(DesktopPhone, AVideoTakesTwoSecondsInTheBackgroundUnlessEscapeCancelsIt) 
     frames(0.7f);
     EXPECT_THAT(outcomes, ElementsAre("rewarded", "failed"));
     EXPECT_FALSE(gameData().getIsGameClose());
+}
+
+using ColumnKeys = Game;
+
+TEST_F(ColumnKeys, AreFourFingersOnTheJudgementLine) {
+    ScriptedPlayer{*this}.open(1112);
+    std::vector<Vec2> down, up;
+    runningScene()
+        ->addChild(make<Node>(), INT_MAX)
+        ->setTouchListener({.swallows = true,
+                            .began = [&](const Touch& touch) { return down.push_back(touch.location), true; },
+                            .ended = [&](const Touch& touch) { up.push_back(touch.location); }});
+    DesktopJava desktopJava;
+    Phone phone{desktopJava};
+    for (const char key : {'k', 'd', 'g', 'j', 'f'}) phone.handle(KeyEvent{key, true});
+    phone.handle(KeyEvent{'d', false});
+    const float line = gameData().getStartHeiht();
+    EXPECT_THAT(down, ElementsAre(Vec2{630, line}, Vec2{90, line}, Vec2{450, line}, Vec2{270, line}));
+    EXPECT_THAT(up, ElementsAre(Vec2{90, line}));
 }
 
 } // namespace

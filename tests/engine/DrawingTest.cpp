@@ -90,6 +90,8 @@ TEST_F(Drawing, ProgressTimersShowTheirShare) {
         {{{130, 130}, kWhite}, {{90, 70}, kWhite}, {{70, 90}, kBlack}, {{90, 130}, kBlack}, {{45, 30}, kBlack}});
     expectPixels({{{270, 130}, kWhite}, {{270, 70}, kBlack}, {{330, 130}, kBlack}, {{230, 110}, kBlack}});
     expectPixels({{{514, 100}, kWhite}, {{518, 100}, kBlack}});
+    bar->setType(BarReversed);
+    expectPixels({{{486, 100}, kWhite}, {{482, 100}, kBlack}});
 
     for (const auto& [given, kept] : {std::pair{250.0f, 100.0f}, {-1, 0}, {NAN, 0}}) {
         bar->setPercentage(given);

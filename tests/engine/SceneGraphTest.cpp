@@ -114,6 +114,32 @@ TEST_F(SceneGraph, AnyCallbackMayRemoveItsOwnNode) {
     }
 }
 
+TEST_F(SceneGraph, ANodeThatRemovesItselfOnItsWayInOrOutExitsOnce) {
+    struct Quitter : Node {
+        void onEnter() override {
+            if (quitsAtOnce) removeFromParent();
+            Node::onEnter();
+        }
+        void onExit() override {
+            ++exits;
+            removeFromParent();
+            Node::onExit();
+        }
+
+        bool quitsAtOnce = false;
+        int exits = 0;
+    };
+    for (const bool atOnce : {true, false}) {
+        const auto quitter = make<Quitter>();
+        quitter->quitsAtOnce = atOnce;
+        const Node* child = quitter->addChild(make<Node>());
+        showEmptyScene()->addChild(quitter);
+        showEmptyScene();
+        EXPECT_EQ(quitter->exits, 1) << atOnce;
+        EXPECT_FALSE(child->isRunning()) << atOnce;
+    }
+}
+
 TEST_F(SceneGraph, ObserversMayChangeDuringAPost) {
     Trace trace;
     Observers first, second, late;

@@ -165,9 +165,7 @@ public:
     void ask() {
         askThen([this] { ++continued; });
     }
-    void askThen(std::function<void()> continuation) {
-        data.showFullAds(std::move(continuation), "result", 6, 1, "null");
-    }
+    void askThen(std::function<void()> continuation) { data.showFullAds(std::move(continuation), "result", 6, 1); }
 
     int continued = 0;
 };
@@ -255,7 +253,7 @@ TEST_F(Advertisements, AVipSeesNoneAndIsRewardedAtOnce) {
     ads.interstitialLoaded = true;
     data.setIsOpenVip(true);
     bool continued = false;
-    data.showFullAds([&] { continued = true; }, "result", 6, 1, "null");
+    data.showFullAds([&] { continued = true; }, "result", 6, 1);
     data.showRewordAds("store", RewardKind::Diamonds, 2, "");
     data.setBannerAdsVisible(true);
     EXPECT_TRUE(continued);

@@ -66,7 +66,8 @@ bool requestRewardedVideo(Node* owner, const VideoRequest& request, std::functio
     if (!gameData().createRewordLayer()) return false;
     if (request.onAccepted) request.onAccepted();
     static int latestRequest = 0;
-    const auto updataRewardAdsCallBack = [=, thisRequest = ++latestRequest] {
+    const auto updataRewardAdsCallBack = [owner, thisRequest = ++latestRequest, onRewarded = std::move(onRewarded),
+                                          onFailed = std::move(onFailed)] {
         // There is one result for all, so a request that was never answered must not take a later one's reward.
         const bool isLatest = thisRequest == latestRequest;
         const RewardResult result = isLatest ? gameData().getRewordAdsCallBackTag() : RewardResult::Failed;

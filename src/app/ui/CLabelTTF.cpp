@@ -34,12 +34,12 @@ Handle<CLabelTTF> CLabelTTF::createSelf(std::string_view text, float fontSize) {
 }
 
 void CLabelTTF::setLocalStringKey(std::string_view key) {
-    if (!key_) observe(notice::kChangeLanguage, [this](const Ref*) { translate(); });
+    if (!key_) observe(notice::kChangeLanguage, [this](const Ref*) { onLanguageNotified(); });
     key_ = key;
-    translate();
+    onLanguageNotified();
 }
 
-void CLabelTTF::translate() {
+void CLabelTTF::onLanguageNotified() {
     setString(getLocalString(*key_));
     if (maxWidth_) shrinkToWidth(*maxWidth_);
 }

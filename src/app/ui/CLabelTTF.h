@@ -20,7 +20,6 @@ public:
     // Makes this a language label of that key.
     void setLocalStringKey(std::string_view key);
     std::string getLocalStringKey() const { return key_.value_or(""); }
-    bool getIsLanguageLable() const { return key_.has_value(); }
 
     // The box that the text wraps in, and its place there. A side of 0 follows the text.
     void setBox(Size box, TextHAlignment horizontal = TextHAlignment::Center,
@@ -30,7 +29,7 @@ public:
     void shrinkToWidth(float maxWidth);
 
 private:
-    void translate();
+    void onLanguageNotified();
 
     std::optional<std::string> key_;
     std::optional<float> maxWidth_;

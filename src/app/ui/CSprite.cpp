@@ -13,13 +13,19 @@ constexpr float kLongestClickDrag = 10;
 
 } // namespace
 
-CSprite::CSprite(ClickCallback callback, EClickEffect effect) : callback_(std::move(callback)), effect_(effect) {}
+CSprite::CSprite(ClickCallback callback, EClickEffect effect) : callback_(std::move(callback)), clickEffect_(effect) {}
 
 bool CSprite::initWithFile(std::string_view picture) {
     if (!Sprite::initWithFile(picture)) return false;
-    touchArea_ = getContentSize();
+    touchAreaSize_ = getContentSize();
     setIsSwallowTouch(true);
     return true;
+}
+
+void CSprite::initWithCallback(ClickCallback callback) {
+    setAnchorPoint(anchor::kCentre);
+    setCallback(std::move(callback));
+    setEnabled(true);
 }
 
 void CSprite::onEnter() {
@@ -42,7 +48,7 @@ void CSprite::setVisible(bool visible) {
 }
 
 void CSprite::setIsSwallowTouch(bool swallows) {
-    swallows_ = swallows;
+    isSwallowTouch_ = swallows;
     if (const auto& listener = getTouchListener()) listener->swallows = swallows;
 }
 
@@ -54,7 +60,7 @@ void CSprite::initListener() {
             if (touch.id == finger_ && !touchCancelled_) handler(touch);
         };
     };
-    setTouchListener({.swallows = swallows_,
+    setTouchListener({.swallows = isSwallowTouch_,
                       .began = [this](const Touch& touch) { return press(touch); },
                       .moved = ofPress([this](const Touch& touch) { move(touch); }),
                       .ended = ofPress([this](const Touch& touch) { release(touch); }),
@@ -62,12 +68,13 @@ void CSprite::initListener() {
 }
 
 bool CSprite::isInTouchArea(Vec2 world) const {
-    return Rect{getContentSize().centre() - touchArea_.centre(), touchArea_}.contains(convertToNodeSpace(world));
+    return Rect{getContentSize().centre() - touchAreaSize_.centre(), touchAreaSize_}.contains(
+        convertToNodeSpace(world));
 }
 
 bool CSprite::press(const Touch& touch) {
     const bool hiddenFromAbove = getParent() && !getParent()->isShown();
-    const bool usedUp = onlyOnce_ && acceptedReleases_ > 0;
+    const bool usedUp = isOnlyOnceClick_ && callbackActiveTimes_ > 0;
     if (hiddenFromAbove || !enabled_ || !callback_ || usedUp || pressBusy_ || !isInTouchArea(touch.location)) {
         return false;
     }
@@ -75,20 +82,21 @@ bool CSprite::press(const Touch& touch) {
     beginPoint_ = touch.location;
     touchCancelled_ = false;
     pressBusy_ = true;
-    if (effect_ == ClickEffectGray) setColor(kGray);
+    if (clickEffect_ == ClickEffectGray) setColor(kGray);
     if (scalesWhenPressed()) {
-        originScale_ = {getScaleX(), getScaleY()};
-        const Vec2 pressed = originScale_ * (effect_ == ClickEffectScale ? 0.95f : 0.97f);
+        originScaleX_ = getScaleX();
+        originScaleY_ = getScaleY();
+        const float share = clickEffect_ == ClickEffectScale ? 0.95f : 0.97f;
         stopAllActions();
         setScale(1);
-        run(scaleTo(kPressSeconds, pressed.x, pressed.y));
+        run(scaleTo(kPressSeconds, share * originScaleX_, share * originScaleY_));
     }
     return true;
 }
 
 void CSprite::move(const Touch& touch) {
     const Vec2 drag = touch.location - beginPoint_;
-    const bool scrolls = !swallows_ && std::abs(watchesVerticalDrag_ ? drag.y : drag.x) > kLongestClickDrag;
+    const bool scrolls = !isSwallowTouch_ && std::abs(isSwallowVertical_ ? drag.y : drag.x) > kLongestClickDrag;
     if (!scrolls && isInTouchArea(touch.location)) return;
     touchCancelled_ = true;
     restoreOrigin();
@@ -97,8 +105,8 @@ void CSprite::move(const Touch& touch) {
 void CSprite::release(const Touch& touch) {
     restoreOrigin();
     if (!isInTouchArea(touch.location)) return;
-    ++acceptedReleases_;
-    if (effect_ == ClickEffectGray) {
+    ++callbackActiveTimes_;
+    if (clickEffect_ == ClickEffectGray) {
         activate();
     } else {
         timers().once("activate", kRestoreSeconds, [this] { activate(); });
@@ -113,17 +121,17 @@ void CSprite::activate() {
 void CSprite::restoreOrigin() {
     if (scalesWhenPressed()) {
         stopAllActions();
-        run(sequence(scaleTo(kRestoreSeconds, originScale_.x, originScale_.y), call([this] { pressBusy_ = false; })));
+        run(sequence(scaleTo(kRestoreSeconds, originScaleX_, originScaleY_), call([this] { pressBusy_ = false; })));
         return;
     }
-    if (effect_ == ClickEffectGray) setColor(kWhite);
+    if (clickEffect_ == ClickEffectGray) setColor(kWhite);
     pressBusy_ = false;
 }
 
 void CSprite::abandonPress() {
     stopAllActions();
-    if (scalesWhenPressed()) setScale(originScale_.x, originScale_.y);
-    if (effect_ == ClickEffectGray) setColor(kWhite);
+    if (scalesWhenPressed()) setScale(originScaleX_, originScaleY_);
+    if (clickEffect_ == ClickEffectGray) setColor(kWhite);
     touchCancelled_ = true;
     pressBusy_ = false;
 }

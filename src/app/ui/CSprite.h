@@ -23,22 +23,23 @@ public:
 
     // Takes the picture, and its size as the touch area. False, and no change, when there is no such picture.
     bool initWithFile(std::string_view picture);
+    // For a subclass that has loaded its picture.
+    void initWithCallback(ClickCallback callback);
     void setCallback(ClickCallback callback) { callback_ = std::move(callback); }
-    void setClickEffect(EClickEffect effect) { effect_ = effect; }
+    void setClickEffect(EClickEffect effect) { clickEffect_ = effect; }
     bool isEnabled() const { return enabled_; }
     void setEnabled(bool enabled) { enabled_ = enabled; }
-    void setIsOnlyOnceClick(bool once) { onlyOnce_ = once; }
-    int getCallbackActiveTimes() const { return acceptedReleases_; }
+    void setIsOnlyOnceClick(bool once) { isOnlyOnceClick_ = once; }
 
     // The area is centred on the content box, and does not follow a later change of the content size.
-    Size getTouchAreaSize() const { return touchArea_; }
-    void setTouchAreaSize(Size size) { touchArea_ = size; }
-    void setTouchAreaSizeScale(float factor) { touchArea_ = getContentSize() * factor; }
+    Size getTouchAreaSize() const { return touchAreaSize_; }
+    void setTouchAreaSize(Size size) { touchAreaSize_ = size; }
+    void setTouchAreaSizeScale(float factor) { touchAreaSize_ = getContentSize() * factor; }
 
     // A button in a list passes false: the list then hears the touch too, and a drag cancels the click.
     void setIsSwallowTouch(bool swallows);
     // Whether that drag is measured vertically or horizontally.
-    void setIsSwallowVertical(bool vertical) { watchesVerticalDrag_ = vertical; }
+    void setIsSwallowVertical(bool vertical) { isSwallowVertical_ = vertical; }
 
 private:
     void initListener();
@@ -49,21 +50,24 @@ private:
     void restoreOrigin();
     void activate();
     bool isInTouchArea(Vec2 world) const;
-    bool scalesWhenPressed() const { return effect_ == ClickEffectScale || effect_ == ClickEffectScaleSlight; }
+    bool scalesWhenPressed() const {
+        return clickEffect_ == ClickEffectScale || clickEffect_ == ClickEffectScaleSlight;
+    }
 
     ClickCallback callback_;
-    EClickEffect effect_;
-    Size touchArea_;
+    EClickEffect clickEffect_;
+    Size touchAreaSize_;
     bool enabled_ = true;
-    bool swallows_ = true;
-    bool watchesVerticalDrag_ = true;
-    bool onlyOnce_ = false;
-    int acceptedReleases_ = 0;
+    bool isSwallowTouch_ = true;
+    bool isSwallowVertical_ = true;
+    bool isOnlyOnceClick_ = false;
+    int callbackActiveTimes_ = 0;
 
     bool pressBusy_ = false;
     bool touchCancelled_ = false;
     int finger_ = 0;
-    Vec2 originScale_{1, 1};
+    float originScaleX_ = 1;
+    float originScaleY_ = 1;
     // In world coordinates: in its own, a button that scrolls along with the finger would see no drag.
     Vec2 beginPoint_;
 };

@@ -1,22 +1,30 @@
 #include "app/ui/GuiProgressBar.h"
 
 namespace tunorra {
-namespace {
 
-Handle<ProgressTimer> bar(std::string_view picture) {
-    return make<ProgressTimer>(findSpriteFrame(picture), ProgressTimer::Type::Bar);
+GuiProgressBar::GuiProgressBar(std::string_view barPicture, std::string_view backgroundPicture) {
+    setProgressBg(backgroundPicture);
+    setProgress(barPicture);
 }
 
-} // namespace
+void GuiProgressBar::setProgressBg(std::string_view picture) {
+    progressBg_ = addChild(make<ProgressTimer>(findSpriteFrame(picture)));
+    progressBg_->setPercentage(100);
+    setContentSize(progressBg_->getContentSize());
+}
 
-GuiProgressBar::GuiProgressBar(std::string_view barPicture, std::string_view backgroundPicture)
-    : background_(addChild(bar(backgroundPicture))), bar_(addChild(bar(barPicture), 1)) {
-    background_->setPercentage(100);
-    setContentSize(background_->getContentSize());
+void GuiProgressBar::setProgress(std::string_view picture) {
+    bar_ = addChild(make<ProgressTimer>(findSpriteFrame(picture)), 1);
+    setDirection(EProgressDirection::FromLeft);
+}
+
+void GuiProgressBar::setDirection(EProgressDirection direction) {
+    using enum ProgressTimer::Type;
+    bar_->setType(direction == EProgressDirection::FromLeft ? Bar : BarReversed);
 }
 
 void GuiProgressBar::setAnchorPoint(Vec2 anchor) {
-    background_->setAnchorPoint(anchor);
+    progressBg_->setAnchorPoint(anchor);
     bar_->setAnchorPoint(anchor);
 }
 

@@ -6,7 +6,9 @@
 
 namespace tunorra {
 
-// A bar that fills from the left over a background. Both pictures are centred on the widget's position.
+enum class EProgressDirection { FromLeft = 0, FromRight = 1 };
+
+// A bar that fills over a background. Both pictures are centred on the widget's position.
 class GuiProgressBar : public Node {
 public:
     GuiProgressBar(std::string_view barPicture, std::string_view backgroundPicture);
@@ -17,11 +19,16 @@ public:
     // From 0 to 100.
     float getPercentage() const { return bar_->getPercentage(); }
     void setPercentage(float percent) { bar_->setPercentage(percent); }
-    ProgressTimer* getProgressBg() const { return background_; }
+    // At first from the left.
+    void setDirection(EProgressDirection direction);
+    ProgressTimer* getProgressBg() const { return progressBg_; }
 
 private:
-    ProgressTimer* background_;
-    ProgressTimer* bar_;
+    void setProgressBg(std::string_view picture);
+    void setProgress(std::string_view picture);
+
+    ProgressTimer* progressBg_ = nullptr;
+    ProgressTimer* bar_ = nullptr;
 };
 
 } // namespace tunorra

@@ -2,26 +2,26 @@
 
 namespace tunorra {
 
-GuiTableView::GuiTableView(Size viewSize, float cellHeight) : cellHeight_([cellHeight](int) { return cellHeight; }) {
+GuiTableView::GuiTableView(Size viewSize, float cellHeight) : sizeFunction_([cellHeight](int) { return cellHeight; }) {
     setContentSize(viewSize);
     setAnchorPoint(anchor::kCentre);
     TableView::Source source{.rowCount = [this] { return cellCount_; },
-                             .rowHeight = [this](int index) { return cellHeight_(index); },
+                             .rowHeight = [this](int index) { return sizeFunction_(index); },
                              .fillCell = [this](Node& cell, int index) { fill(cell, index); }};
-    table_ = addChild(make<TableView>(viewSize, std::move(source)));
+    tableView_ = addChild(make<TableView>(viewSize, std::move(source)));
 }
 
 void GuiTableView::reloadData(int cellCount) {
     cellCount_ = cellCount;
-    table_->reloadData();
+    tableView_->reloadData();
 }
 
 void GuiTableView::refreshTable() {
-    for (const auto& [index, cell] : table_->getCellsInUse()) fill(*cell, index);
+    for (const auto& [index, cell] : tableView_->getCellsInUse()) fill(*cell, index);
 }
 
 void GuiTableView::fill(Node& cell, int index) const {
-    if (process_) process_(cell, index);
+    if (cellProcessCallback_) cellProcessCallback_(cell, index);
 }
 
 } // namespace tunorra

@@ -15,23 +15,23 @@ public:
 
     GuiTableView(Size viewSize, float cellHeight);
 
-    void setCellProcessCallback(CellProcess process) { process_ = std::move(process); }
+    void setCellProcessCallback(CellProcess process) { cellProcessCallback_ = std::move(process); }
     // Replaces the fixed height.
-    void setTabelViewNonFixCellSizeCallback(CellHeight height) { cellHeight_ = std::move(height); }
+    void setTabelViewNonFixCellSizeCallback(CellHeight height) { sizeFunction_ = std::move(height); }
 
     // Shows the top of a list of this many rows.
     void reloadData(int cellCount);
     // Fills the rows in sight again, from the top down, where they are.
     void refreshTable();
-    TableView* getTableView() const { return table_; }
+    TableView* getTableView() const { return tableView_; }
 
 private:
     void fill(Node& cell, int index) const;
 
     int cellCount_ = 0;
-    CellHeight cellHeight_;
-    CellProcess process_;
-    TableView* table_ = nullptr;
+    CellHeight sizeFunction_;
+    CellProcess cellProcessCallback_;
+    TableView* tableView_ = nullptr;
 };
 
 } // namespace tunorra

@@ -45,7 +45,9 @@ Handle<PromptNode> messagePanel(MessageCode code) { return make<PromptNode>("", 
 } // namespace
 
 bool PromptNode::init() {
-    Node* view = type_ == PROMPT_TYPE::Toast ? addToast() : type_ == PROMPT_TYPE::Panel ? addPanel() : nullptr;
+    Node* view = promptType_ == PROMPT_TYPE::Toast   ? addToast()
+                 : promptType_ == PROMPT_TYPE::Panel ? addPanel()
+                                                     : nullptr;
     if (!view) {
         run(removeSelf());
         return true;
@@ -57,26 +59,26 @@ bool PromptNode::init() {
 
 Node* PromptNode::addToast() {
     Sprite* picture = place(this, CreateSprite("layers/tipsTsBg.png"), {.at = windowCentre()});
-    auto* text = place(picture, languageLabel(key_.empty() ? "Not_unlock_Key" : key_, 48),
+    auto* text = place(picture, languageLabel(stringKey_.empty() ? "Not_unlock_Key" : stringKey_, 48),
                        {.at = centre(picture), .name = "infoTxt"});
     if (picture->getSpriteFrame()) text->shrinkToWidth(0.9f * picture->width());
     return picture;
 }
 
 Node* PromptNode::addPanel() {
-    const Message* message = std::ranges::find(kMessages, code_, &Message::code);
+    const Message* message = std::ranges::find(kMessages, uiType_, &Message::code);
     if (message == std::end(kMessages)) return nullptr;
     const Size size{0.8f * winSize().width, message->panelHeight};
     Node* panel = place(this, filledRectangle(kBlackFill, size), {.at = windowCentre(), .opacity = 200});
-    auto* first = panel->addChild(languageLabel(key_.empty() ? message->firstKey : key_, 35));
-    auto* second = panel->addChild(languageLabel(message->secondKey, 35));
+    auto* infoLabel = panel->addChild(languageLabel(stringKey_.empty() ? message->firstKey : stringKey_, 35));
+    auto* detailLabel = panel->addChild(languageLabel(message->secondKey, 35));
 
     const Size box{0.9f * size.width, 0.8f * size.height};
-    const float firstGain = wrap(first, code_ == MessageCode::SlowNetwork ? Size{box.width, 0} : box);
-    const float secondGain = wrap(second, box);
+    const float infoGain = wrap(infoLabel, uiType_ == MessageCode::SlowNetwork ? Size{box.width, 0} : box);
+    const float detailGain = wrap(detailLabel, box);
     // Each text makes way for the other's further lines.
-    first->setPosition(centre(panel) + Vec2{0, 20 + secondGain / 2});
-    second->setPosition(centre(panel) - Vec2{0, 20 + firstGain / 2});
+    infoLabel->setPosition(centre(panel) + Vec2{0, 20 + detailGain / 2});
+    detailLabel->setPosition(centre(panel) - Vec2{0, 20 + infoGain / 2});
     return panel;
 }
 

@@ -17,7 +17,7 @@ class PromptNode : public Node {
 public:
     // The key names the toast's text or the panel's first text; an empty one stands for the default.
     PromptNode(std::string_view key, PROMPT_TYPE type, MessageCode code = MessageCode::None)
-        : key_(key), type_(type), code_(code) {}
+        : stringKey_(key), promptType_(type), uiType_(code) {}
 
     bool init() override;
 
@@ -25,9 +25,9 @@ private:
     Node* addToast();
     Node* addPanel();
 
-    std::string key_;
-    PROMPT_TYPE type_;
-    MessageCode code_;
+    std::string stringKey_;
+    PROMPT_TYPE promptType_;
+    MessageCode uiType_;
 };
 
 inline constexpr std::string_view kPromptName = "mPromptNode";

@@ -9,24 +9,26 @@ namespace tunorra {
 StarCrownView::StarCrownView(int count, std::string starPng, std::string starDisablePng, std::string crownPng,
                              std::string crownDisablePng, bool isDisableShow)
     : stars_{std::move(starPng), std::move(starDisablePng)}, crowns_{std::move(crownPng), std::move(crownDisablePng)},
-      showsDisabled_(isDisableShow) {
+      isDisableShow_(isDisableShow) {
     for (Sprite*& slot : slots_) slot = addChild(CreateSprite(stars_.disabled));
-    slotSize_ = {0.8f * slots_.front()->width(), slots_.front()->height()};
+    slotWidth_ = 0.8f * slots_.front()->width();
+    slotHeight_ = slots_.front()->height();
     updateView(count);
 }
 
 void StarCrownView::updateView(int count) {
-    count_ = std::clamp(count, 0, 2 * kSlots);
-    const bool crowned = count_ > kSlots;
+    starCount_ = std::clamp(count, 0, 2 * kSlots);
+    const bool crowned = starCount_ > kSlots;
     const Pictures& pictures = crowned ? crowns_ : stars_;
-    const int filled = crowned ? count_ - kSlots : count_;
-    const float step = 1.08f * slotSize_.width;
+    const int filled = crowned ? starCount_ - kSlots : starCount_;
+    const float slotGap = 0.08f * slotWidth_;
+    const float step = slotWidth_ + slotGap;
 
-    setContentSize({step * (showsDisabled_ ? kSlots : filled), slotSize_.height});
+    setContentSize({step * (isDisableShow_ ? kSlots : filled), slotHeight_});
     for (int i = 0; i < kSlots; ++i) {
         setPicture(slots_[i], i < filled ? pictures.filled : pictures.disabled);
-        slots_[i]->setPosition({step / 2 + i * (step + 20), slotSize_.height / 2});
-        slots_[i]->setVisible(i < filled || showsDisabled_);
+        slots_[i]->setPosition({step / 2 + i * (step + 20), slotHeight_ / 2});
+        slots_[i]->setVisible(i < filled || isDisableShow_);
     }
 }
 

@@ -17,7 +17,7 @@ public:
     // Fades the slots, and no other child.
     void setOpacity(int opacity) override;
 
-    int getStarCount() const { return count_; }
+    int getStarCount() const { return starCount_; }
     // A count outside 0 to 6 is taken as the nearer end.
     void updateView(int count);
     // Moves the outer slots away from the middle one, until the next updateView.
@@ -30,11 +30,12 @@ private:
     };
     static constexpr int kSlots = 3;
 
-    int count_ = 0;
+    int starCount_ = 0;
     Pictures stars_;
     Pictures crowns_;
-    bool showsDisabled_;
-    Size slotSize_;
+    bool isDisableShow_;
+    float slotWidth_ = 0;
+    float slotHeight_ = 0;
     std::array<Sprite*, kSlots> slots_{};
 };
 

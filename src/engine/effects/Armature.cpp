@@ -1,5 +1,7 @@
 #include "engine/effects/Armature.h"
 
+#include <cmath>
+
 #include "engine/effects/Skeleton.h"
 #include "engine/render/DrawList.h"
 

@@ -1,5 +1,6 @@
 #include "engine/effects/ParticleRecipe.h"
 
+#include <cmath>
 #include <cstdio>
 
 #include "engine/render/PropertyList.h"
@@ -19,7 +20,7 @@ std::vector<Color> readColors(const PropertyList& list) {
     return colors.empty() ? std::vector{kWhite} : colors;
 }
 
-ParticleRecipe readRecipe(const PropertyList& file, FrameHandle picture) {
+ParticleRecipe readRecipe(const PropertyList& file, const FrameHandle& picture) {
     const auto count = [&](const char* key, float fallback) {
         return static_cast<int>(std::clamp(file[key].number(fallback), 0.0f, kMostParticles));
     };
@@ -27,7 +28,7 @@ ParticleRecipe readRecipe(const PropertyList& file, FrameHandle picture) {
         return Varied{file[key].number(fallback), std::abs(file[key + "Var"].number(0))};
     };
     const float duration = file["duration"].number(-1);
-    return {.picture = std::move(picture),
+    return {.picture = picture,
             .additive = file["additive"].flag(false),
             .follow = file["follow"].flag(true),
             .maxParticles = count("maxParticles", 100),

@@ -28,7 +28,7 @@ float ramp(float lived, float over) { return lived < over ? lived / over : 1; }
 
 } // namespace
 
-ParticleSystem::ParticleSystem(std::string_view file) : file_(file), recipe_(ParticleRecipe::load(file)) {}
+ParticleSystem::ParticleSystem(std::string_view file) : recipe_(ParticleRecipe::load(file)) {}
 
 bool ParticleSystem::init() {
     if (!recipe_) return false;

@@ -15,7 +15,6 @@ public:
     bool init() override;
     // Finished: no particle lives, and no more will be born.
     void setAutoRemoveOnFinish(bool remove) { removeWhenFinished_ = remove; }
-    const std::string& getFile() const { return file_; }
     int getParticleCount() const { return static_cast<int>(particles_.size()); }
 
 protected:
@@ -41,7 +40,6 @@ private:
     void emit(double birth, Vec2 emitter);
     bool isFull() const;
 
-    std::string file_;
     Handle<const ParticleRecipe> recipe_;
     std::vector<Particle> particles_;
     double time_ = 0;

@@ -1,5 +1,8 @@
 #include "engine/effects/Skeleton.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <rapidjson/document.h>
 
 namespace tunorra {

@@ -1,5 +1,7 @@
 #include "engine/render/GlRenderer.h"
 
+#include <cmath>
+
 #include <GLES2/gl2.h>
 
 #include "engine/core/Log.h"

@@ -1,6 +1,8 @@
 #include "engine/render/PropertyList.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 
 #include <tinyxml2.h>
 

@@ -1,5 +1,7 @@
 #include "engine/render/TextLayout.h"
 
+#include <algorithm>
+#include <cmath>
 #include <numeric>
 
 #include <pango/pangocairo.h>

@@ -1,5 +1,7 @@
 #include "engine/render/Texture.h"
 
+#include <algorithm>
+
 #include <GLES2/gl2.h>
 
 namespace tunorra {
@@ -18,7 +20,7 @@ public:
         };
         const auto found = std::ranges::find_if(shelves_, fits);
         Shelf& shelf = found != shelves_.end() ? *found : addShelf(height);
-        const TextureSpot spot = shelf.next;
+        TextureSpot spot = shelf.next;
         shelf.next.x += width;
         return spot;
     }
@@ -83,7 +85,7 @@ TextureSpot placeInAtlas(Image image) {
     if (std::max(image.width, image.height) > kLargestSharedSide || image.width * image.height > kLargestSharedArea) {
         return placeAlone(std::move(image));
     }
-    const TextureSpot spot = singleton<Atlas>().reserve(image.width, image.height);
+    TextureSpot spot = singleton<Atlas>().reserve(image.width, image.height);
     spot.texture->write(spot.x, spot.y, std::move(image));
     return spot;
 }

@@ -1,5 +1,7 @@
 #include "engine/scene/Label.h"
 
+#include <cmath>
+
 #include "engine/render/DrawList.h"
 #include "engine/scene/Director.h"
 

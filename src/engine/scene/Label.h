@@ -19,12 +19,10 @@ public:
     // No font file is packaged, so every name gives the default family.
     const std::string& getFontName() const { return fontName_; }
     void setFontName(std::string_view name) { fontName_ = name; }
-    bool isBold() const { return spec_.bold; }
     void setBold(bool bold = true);
 
     // The box in which the text wraps and is aligned. A side of 0 follows the text. A text that is too
     // tall for the box spills over it.
-    Size getDimensions() const { return {spec_.wrapWidth, boxHeight_}; }
     void setDimensions(Size box);
     void setHorizontalAlignment(TextHAlignment alignment);
     void setVerticalAlignment(TextVAlignment alignment) { verticalAlignment_ = alignment; }

@@ -14,15 +14,28 @@ void Node::onEnter() {
     setRunning(true);
     // A copy, since a child may add or remove siblings as it enters.
     for (const auto& child : std::vector(children_)) {
-        if (running_ && child->parent_ == this && !child->running_) child->onEnter();
+        if (running_ && child->parent_ == this && !child->running_) child->enterScene();
     }
 }
 
 void Node::onExit() {
     setRunning(false);
     for (const auto& child : std::vector(children_)) {
-        if (child->running_) child->onExit();
+        if (child->parent_ == this) child->leaveScene();
     }
+}
+
+void Node::enterScene() {
+    onEnter();
+    // An override removed the node before it called Node::onEnter, which then started it all the same.
+    if (!parent_) leaveScene();
+}
+
+void Node::leaveScene() {
+    // An override may remove the node before it calls Node::onExit, and must not be run again for that.
+    if (!running_ || std::exchange(leaving_, true)) return;
+    onExit();
+    leaving_ = false;
 }
 
 void Node::setRunning(bool running) {
@@ -31,13 +44,14 @@ void Node::setRunning(bool running) {
     timers_.setPaused(!running);
 }
 
-void Node::attach(Handle<Node> child, int z) {
+// By value, since the caller's handle may be the old parent's, which goes here.
+void Node::attach(Handle<Node> child, int z) { // NOLINT(performance-unnecessary-value-param)
     if (!child) return;
     child->detachFromParent();
     child->parent_ = this;
     child->z_ = z;
     insertChild(child);
-    if (running_) child->onEnter();
+    if (running_) child->enterScene();
 }
 
 void Node::insertChild(Handle<Node> child) {
@@ -57,7 +71,7 @@ Handle<Node> Node::detachFromParent() {
     // Out of the list first, so that a removal asked for from within onExit finds nothing left to do.
     Handle<Node> self = parent_ ? parent_->takeChild(this) : nullptr;
     if (!self) return nullptr;
-    if (running_) onExit();
+    leaveScene();
     parent_ = nullptr;
     return self;
 }

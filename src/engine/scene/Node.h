@@ -67,7 +67,6 @@ public:
     void setPosition(Vec2 position) { position_ = position; }
     void setPositionX(float x) { position_.x = x; }
     void setPositionY(float y) { position_.y = y; }
-    Vec2 getAnchorPoint() const { return anchor_; }
     virtual void setAnchorPoint(Vec2 anchor) { anchor_ = anchor; }
     virtual Size getContentSize() const { return size_; }
     virtual void setContentSize(Size size) { size_ = size; }
@@ -127,6 +126,8 @@ private:
     void attach(Handle<Node> child, int z);
     void insertChild(Handle<Node> child);
     Handle<Node> takeChild(const Node* child);
+    void enterScene();
+    void leaveScene();
     void retire();
     void setRunning(bool running);
     Node* findChild(std::string_view name) const;
@@ -148,6 +149,7 @@ private:
     bool visible_ = true;
     bool placedByCorner_ = false;
     bool running_ = false;
+    bool leaving_ = false;
 
     RunningActions actions_;
     Timers timers_{/*paused=*/true};

@@ -1,5 +1,6 @@
 #include "engine/scene/ProgressTimer.h"
 
+#include <cmath>
 #include <numbers>
 
 #include "engine/render/DrawList.h"
@@ -37,8 +38,9 @@ void ProgressTimer::draw(DrawList& list, const Affine& toWorld) {
     const Paint paint{getColor(), getAlpha()};
     const Affine pictureToWorld =
         toWorld * Affine{.a = width() / frame->size.width, .d = height() / frame->size.height};
-    if (type_ == Type::Bar || share == 1) {
-        const Rect shown{{}, {frame->size.width * share, frame->size.height}};
+    if (type_ == Type::Bar || type_ == Type::BarReversed || share == 1) {
+        const Vec2 corner = frame->size.at(type_ == Type::BarReversed ? 1 - share : 0, 0);
+        const Rect shown{corner, {frame->size.width * share, frame->size.height}};
         list.addPart(*frame, shown, shown, pictureToWorld, paint);
     } else {
         addSector(list, *frame, type_ == Type::Radial ? share : -share, pictureToWorld, paint);

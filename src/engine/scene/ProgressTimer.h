@@ -11,10 +11,12 @@ public:
         Radial,         // clockwise from twelve o'clock
         RadialReversed, // anticlockwise from twelve o'clock
         Bar,            // from the left edge
+        BarReversed,    // from the right edge
     };
 
     explicit ProgressTimer(FrameHandle frame, Type type = Type::Radial) : Sprite(std::move(frame)), type_(type) {}
 
+    void setType(Type type) { type_ = type; }
     float getPercentage() const { return percentage_; }
     // Kept within 0 to 100; NaN counts as 0.
     void setPercentage(float percentage);

@@ -38,7 +38,10 @@ ScrollView::ScrollView(Size window, Direction direction) : direction_(direction)
 
 bool ScrollView::init() {
     container_ = addChild(make<Node>());
-    const auto release = [this](const Touch&) { drag_.reset(); };
+    // A finger whose drag was ended by setContentOffset may still be down when another one drags.
+    const auto release = [this](const Touch& touch) {
+        if (drag_ && drag_->finger == touch.id) drag_.reset();
+    };
     setTouchListener({.began = [this](const Touch& touch) { return onTouchBegan(touch); },
                       .moved = [this](const Touch& touch) { onTouchMoved(touch); },
                       .ended = release,

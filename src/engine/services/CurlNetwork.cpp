@@ -47,7 +47,7 @@ private:
     void run(const std::stop_token& stop) {
         const std::stop_callback onStop(stop, [this] { wake(); });
         while (!stop.stop_requested()) {
-            for (Order& order : takeOrders()) start(std::move(order));
+            for (const Order& order : takeOrders()) start(order);
             int running = 0;
             curl_multi_perform(multi_.get(), &running);
             finishEnded();
@@ -71,14 +71,14 @@ private:
         }
     }
 
-    void start(Order order) {
+    void start(const Order& order) {
         const CurlTransfer::Target target{order.path, order.path.empty() ? "" : draftNameFor(order.path)};
         const auto onProgress = [this, id = order.id](std::int64_t received, std::int64_t expected) {
             report([=](Listeners& listeners) {
                 if (const auto& tell = listeners.at(id).onProgress) tell(received, expected);
             });
         };
-        transfers_.try_emplace(order.id, multi_.get(), options_, std::move(order.url), target, onProgress);
+        transfers_.try_emplace(order.id, multi_.get(), options_, order.url, target, onProgress);
     }
 
     void finishEnded() {

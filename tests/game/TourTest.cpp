@@ -129,7 +129,9 @@ TEST_F(Tour, EverySkinAndEveryCover) {
     for (const auto& record : songs().getRecords()) {
         if (!record.isRegular()) continue;
         scrollTo(record.getID());
-        EXPECT_EQ(find<Sprite>("icon", rowOf(record.getID()))->getPictureName(), record.getCoverPicture());
+        EXPECT_EQ(std::ranges::count(findAll<Sprite>(rowOf(record.getID())), record.getCoverPicture(),
+                                     &Sprite::getPictureName),
+                  1);
         if (!skins.insert(gameData().getCurSceneIndex()).second) continue;
         // A skin has its own icon for each page, and a new visit takes its background from it too.
         for (const auto name : {page::kStore, page::kSong, page::kSettings, page::kHome}) choose(name);

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs clang-tidy over src/, or over the files named: scripts/tidy.sh [file...]
 # JOBS=2 runs fewer at a time than there are cores.
+# clang 14 cannot parse the std::views of libstdc++ 12, so src/ keeps to the range algorithms.
 set -euo pipefail
 source "$(dirname "$0")/prepare.sh"
 

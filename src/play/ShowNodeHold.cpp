@@ -18,7 +18,7 @@ constexpr float kHoldTopMargin = 220;
 
 Handle<Sprite> createPiece(LongTilePiece::Kind kind, const TileSeries& series) {
     const auto named = [](const std::string& picture, std::string_view name) {
-        const auto piece = CreateSprite(picture);
+        auto piece = CreateSprite(picture);
         piece->setName(name);
         return piece;
     };

@@ -1,20 +1,12 @@
 #include "play/ShowRow.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include "app/NotificationNames.h"
 #include "app/ui/Layout.h"
 #include "data/GameData.h"
 
 namespace tunorra {
-namespace {
-
-auto unplayed(const std::vector<ShowNode*>& tiles) {
-    return tiles | std::views::filter(std::not_fn(&ShowNode::getIsPlayed));
-}
-
-} // namespace
 
 ShowRow::ShowRow(Size size, NODE_TYPE kind) : titlsType_(kind) { setContentSize(size); }
 
@@ -45,20 +37,26 @@ void ShowRow::setIsCanClick(bool clickable) {
 }
 
 int ShowRow::getIsNoPlayCollIndex() const {
-    auto waiting = unplayed(tiles_);
-    return waiting.empty() ? gameData().getLastCollIndex() : waiting.front()->getColIndex();
+    const auto waiting = std::ranges::find(tiles_, false, &ShowNode::getIsPlayed);
+    return waiting == tiles_.end() ? gameData().getLastCollIndex() : (*waiting)->getColIndex();
 }
 
 void ShowRow::addListeners() {
-    for (ShowNode* tile : unplayed(tiles_)) tile->addListener();
+    for (ShowNode* tile : tiles_) {
+        if (!tile->getIsPlayed()) tile->addListener();
+    }
 }
 
 void ShowRow::removeListeners() {
-    for (ShowNode* tile : unplayed(tiles_)) tile->removeListener();
+    for (ShowNode* tile : tiles_) {
+        if (!tile->getIsPlayed()) tile->removeListener();
+    }
 }
 
 void ShowRow::autoPlay() {
-    for (ShowNode* tile : unplayed(tiles_)) tile->TouchBeginImp(0, gameData().getStartHeiht());
+    for (ShowNode* tile : tiles_) {
+        if (!tile->getIsPlayed()) tile->TouchBeginImp(0, gameData().getStartHeiht());
+    }
 }
 
 void ShowRow::closeNodeTx() {

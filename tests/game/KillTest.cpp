@@ -23,6 +23,8 @@ constexpr int kCoinPrice = 100'000;
 constexpr int kDiamondPrice = 3;
 // A run buys two songs at most, so this many of them cannot empty the shop.
 constexpr int kKillsOnOneSave = 10;
+constexpr int kFramesAroundASave = 6;
+constexpr microseconds kSlowFrame{16'667};
 
 int songId(int number) { return 1201 + 100 * (number / 5) + number % 5; }
 
@@ -89,11 +91,15 @@ private:
 
     [[noreturn]] void playUntilKilled(int pipeEnd) {
         services().store = openSqliteStore(dataDirectory);
+        int slowFrames = 0;
         const auto announceSave = [&] {
+            slowFrames = kFramesAroundASave;
             if (HasFailure() || write(pipeEnd, "!", 1) != 1) _exit(EXIT_FAILURE);
         };
         // At full speed, the writes of many frames would share a transaction and hide a gap between them.
-        afterStep = [](float) { std::this_thread::sleep_for(microseconds(500)); };
+        afterStep = [&](float) {
+            if (slowFrames-- > 0) std::this_thread::sleep_for(kSlowFrame);
+        };
         for (int game = 0; game < 2; ++game) buyAndPlay(announceSave);
         for (;;) pause();
     }
@@ -108,7 +114,7 @@ private:
         player.begin();
         EXPECT_TRUE(player.playUntil([&] { return find("star1")->getOpacity() > 0; }));
         player.die();
-        wait(0.5f);
+        wait(0.55f);
         announceSave();
         arriveAt<GameOverScene>();
     }
@@ -120,7 +126,7 @@ TEST_F(Kills, NeverDamageTheSaveNorSeparateAPriceFromItsSong) {
     int inMidWrite = 0;
     for (int kill = 0; kill < kills && !HasFailure(); ++kill) {
         if (kill % kKillsOnOneSave == 0) startNewSave();
-        playAndKill(dice.roll(0, 3), microseconds(dice.roll(0, dice.among<int>({5'000, 20'000, 100'000}))));
+        playAndKill(dice.roll(0, 3), microseconds(dice.roll(0, kFramesAroundASave * kSlowFrame.count())));
         inMidWrite += std::filesystem::exists(dataDirectory / "save.db-journal");
         inEarlierRun([this] { expectBooksToBalance(); });
     }

@@ -78,6 +78,10 @@ void FickleWorld::serve(const Network::Download& download) {
         if (body) writeFile(download.path, *body);
         download.onFinished(body.has_value());
     };
+    const bool isSong = download.url.ends_with(".mp3");
+    songsAskedFor += isSong;
+    // Only the server's catalogue has songs to download, so it has to arrive in most runs.
+    if (!isSong && !dice_.oneIn(4)) return after(0, finish);
     soonerOrLater([this, download, finish] {
         download.onProgress(dice_.roll(0, 1000), dice_.oneIn(4) ? 0 : 1000);
         after(dice_.between(0, 0.3f), finish);

@@ -17,6 +17,8 @@ public:
     // Sends the game to the background, as a telephone call or an advertisement does.
     void coverGame(float seconds);
 
+    int songsAskedFor = 0;
+
 private:
     using Event = std::function<void()>;
 

@@ -23,7 +23,7 @@ constexpr int kCoinPrice = 100'000;
 constexpr int kDiamondPrice = 3;
 // A run buys two songs at most, so this many of them cannot empty the shop.
 constexpr int kKillsOnOneSave = 10;
-constexpr int kFramesAroundASave = 6;
+constexpr int kFramesAroundASave = 5;
 constexpr microseconds kSlowFrame{16'667};
 
 int songId(int number) { return 1201 + 100 * (number / 5) + number % 5; }
@@ -126,7 +126,10 @@ TEST_F(Kills, NeverDamageTheSaveNorSeparateAPriceFromItsSong) {
     int inMidWrite = 0;
     for (int kill = 0; kill < kills && !HasFailure(); ++kill) {
         if (kill % kKillsOnOneSave == 0) startNewSave();
-        playAndKill(dice.roll(0, 3), microseconds(dice.roll(0, kFramesAroundASave * kSlowFrame.count())));
+        // Purchases and results take turns, and so do the frames, so that even a short run leaves none out.
+        const int frame = kill / 2 % kFramesAroundASave;
+        playAndKill(kill % 2 + 2 * dice.roll(0, 1),
+                    frame * kSlowFrame + microseconds(dice.roll(0, kSlowFrame.count())));
         inMidWrite += std::filesystem::exists(dataDirectory / "save.db-journal");
         inEarlierRun([this] { expectBooksToBalance(); });
     }

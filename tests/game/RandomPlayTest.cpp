@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "data/SongFiles.h"
 #include "engine/core/Random.h"
 #include "game/FickleWorld.h"
 #include "game/WholeGame.h"
@@ -21,7 +22,9 @@ protected:
         seedRandom(GetParam());
         afterStep = [this](float dt) {
             world_.pass(dt);
+            if (HasFailure()) return;
             checkFrame();
+            checkMusic();
         };
     }
 
@@ -48,6 +51,8 @@ protected:
         }
         input().cancelAllTouches();
     }
+
+    int downloads() const { return world_.songsAskedFor; }
 
     int frames = 0;
     int games = 0;
@@ -103,6 +108,17 @@ private:
         for (int knock = 0; knock < 8; ++knock) tap(point);
     }
 
+    void checkMusic() const {
+        const bool heard = sound.state == RecordingAudio::State::Playing;
+        if (!director().isAnimating()) {
+            ASSERT_FALSE(heard) << sound.music << " plays in the background";
+        } else if (player.fieldIs(ShowLayer::State::Playing)) {
+            ASSERT_TRUE(heard && sound.music.ends_with(songFileName(songs().getStartMusic()->getID()))) << sound.music;
+        } else if (player.fieldIs(ShowLayer::State::Waiting)) {
+            ASSERT_FALSE(heard) << sound.music << " plays before the start tile is tapped";
+        }
+    }
+
     void checkFrame() {
         ++frames;
         javaSide.calls.clear();
@@ -130,8 +146,9 @@ TEST_P(RandomPlay, BreaksNothingAndAlwaysLeavesAWayHome) {
         ASSERT_TRUE(findWayHome()) << "stuck after frame " << frames << ": " << whereabouts();
     }
     EXPECT_THAT(missingThings(), testing::IsEmpty());
-    std::printf("seed %d: %d frames, %d games, %d results, %d stars, %d videos, %d interstitials\n", GetParam(), frames,
-                games, results, songs().getStarAllCount(), ads.videosShown, ads.interstitialsShown);
+    std::printf("seed %d: %d frames, %d games, %d results, %d stars, %d videos, %d interstitials, %d downloads\n",
+                GetParam(), frames, games, results, songs().getStarAllCount(), ads.videosShown, ads.interstitialsShown,
+                downloads());
 }
 
 INSTANTIATE_TEST_SUITE_P(Seed, RandomPlay, testing::ValuesIn(seeds()), testing::PrintToStringParamName());

@@ -5,6 +5,7 @@
 #include "data/GameData.h"
 #include "data/MusicDataCtrl.h"
 #include "data/SongFiles.h"
+#include "home/DownLoadLayers.h"
 #include "platform/EquipmentCtrl.h"
 #include "platform/HttpHelper.h"
 
@@ -68,6 +69,9 @@ void SongPreview::stop() {
 }
 
 void SongPreview::start(MusicRecordTemplate& song) {
+    // A finger that was down before the dialog opened still gets here. The dialog would take the preview's
+    // download for its own, and start a song that is not there.
+    if (runningScene()->getChildByName(DownLoadLayers::kName)) return;
     stop();
     gameData().setCurIsPlayRecord(&song);
     song.setCurIsPlaying(true);

@@ -82,6 +82,8 @@ bool WholeGame::findWayHome() {
 // The play scene's back button looks like a cross too. After a revive there is none, and one has to lose again.
 void WholeGame::moveTowardsHome() {
     if (const Node* go = find("goButton")) return choose(go);
+    // The developer panel's floating button can be left lying on any other.
+    if (const Node* floating = find("btnLanguage")) drag(centreOf(floating), winSize().at(0.5f, 0.3f));
     if (closeDialog()) return;
     if (player.fieldIs(ShowLayer::State::Waiting)) return player.begin();
     sceneIs<GameOverScene>() ? tap("backBtn") : tap(winSize().at(0.5f, 0.02f));

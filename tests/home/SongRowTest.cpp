@@ -221,6 +221,20 @@ TEST_F(SongRows, EachWayOfUnlockingReportsItsTapAndItsSuccess) {
     }
 }
 
+TEST_F(SongRows, APreviewTappedWithASecondFingerIsNotTakenForTheSongsDownload) {
+    installCatalogue(*this, {{.id = 7, .audio = LoadType::Downloaded}, {.id = 8, .preview = LoadType::Downloaded}});
+    serverSettings().SongDownloadBaseUrl = "https://songs.invalid/Music/";
+    setOnline(true);
+    openHome();
+    const Vec2 preview = centreOf(find(Row::kPreviewButton, rowOf(8)));
+    input().touchBegan(1, preview);
+    tapInRow(7, Row::kPlayButton);
+    input().touchEnded(1, preview);
+    wait(0.2f);
+    ASSERT_EQ(net.downloads.size(), 1u);
+    EXPECT_THAT(net.downloads.front().url, testing::EndsWith("/7.mp3"));
+}
+
 TEST_F(SongRows, WhatWasPaidForStaysUnlockedWhenItsDownloadFails) {
     installCatalogue(*this, {{.id = 7, .unlock = UnLockType::Coins, .price = 100, .audio = LoadType::Downloaded}});
     giveCoins(250);

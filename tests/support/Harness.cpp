@@ -100,7 +100,7 @@ void Harness::inEarlierRun(const std::function<void()>& play) {
 void Harness::step(float dt) {
     // As in the host, the frame's time went by before the input that has just been handed over.
     sound.advance(dt);
-    director().step(dt);
+    inEngine([&] { director().step(dt); });
     sound.mark();
     if (afterStep) afterStep(dt);
 }
@@ -132,10 +132,18 @@ std::vector<Node*> Harness::descendants(Node* root) {
     return nodes;
 }
 
+void Harness::press(int finger, Vec2 point) {
+    inEngine([&] { input().touchBegan(finger, point); });
+}
+
+void Harness::lift(int finger, Vec2 point) {
+    inEngine([&] { input().touchEnded(finger, point); });
+}
+
 void Harness::tap(Vec2 point) {
-    input().touchBegan(0, point);
+    press(0, point);
     step();
-    input().touchEnded(0, point);
+    lift(0, point);
     wait(3 * kFrame);
 }
 
@@ -151,12 +159,12 @@ void Harness::tap(std::string_view name) {
 
 void Harness::drag(Vec2 from, Vec2 to, float seconds) {
     const float frames = std::max(1.0f, std::round(seconds / kFrame));
-    input().touchBegan(0, from);
+    press(0, from);
     for (float frame = 1; frame <= frames; ++frame) {
         step();
-        input().touchMoved(0, from + (to - from) * (frame / frames));
+        inEngine([&] { input().touchMoved(0, from + (to - from) * (frame / frames)); });
     }
-    input().touchEnded(0, to);
+    lift(0, to);
     step();
 }
 

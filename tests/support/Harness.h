@@ -73,6 +73,8 @@ public:
 
     // Real touches. A tap lasts until a button has had the time to answer it.
     Input& input() { return director().input(); }
+    void press(int finger, Vec2 point);
+    void lift(int finger, Vec2 point);
     void tap(Vec2 point);
     void tap(const Node* node);
     void tap(std::string_view name);
@@ -88,6 +90,8 @@ public:
     const std::filesystem::path dataDirectory = scratch / "data";
 
 private:
+    // The harness's steps and touches go through this, so that the benchmark can time them and nothing else.
+    virtual void inEngine(const std::function<void()>& work) { work(); }
     static std::vector<Node*> descendants(Node* root);
 };
 

@@ -78,13 +78,13 @@ void ScriptedPlayer::press(Vec2 point, ShowNode* heldTile) {
     int id = kFirstFinger;
     while (std::ranges::count(fingers_, id, &Finger::id) > 0) ++id;
     fingers_.push_back({id, point, heldTile});
-    game_.input().touchBegan(id, point);
+    game_.press(id, point);
 }
 
 void ScriptedPlayer::liftFingers(bool all) {
     std::erase_if(fingers_, [&](const Finger& finger) {
         if (!all && finger.heldTile && finger.heldTile->covers(finger.point)) return false;
-        game_.input().touchEnded(finger.id, finger.point);
+        game_.lift(finger.id, finger.point);
         return true;
     });
 }

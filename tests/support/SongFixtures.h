@@ -27,6 +27,8 @@ struct SongRow {
     std::string md5 = {};
     RemmendType recommend = RemmendType::Listed;
     int recommendTurn = -1;
+    int cover = 1;
+    int skin = 1;
 };
 
 inline constexpr int kFirstSongId = 1001;

@@ -11,7 +11,8 @@
 namespace tunorra::bench {
 namespace {
 
-constexpr const char* kUsage = "usage: tunorra_bench [bare | densest | play SONG | start SONG SEED | list ROWS | rounds]";
+constexpr const char* kUsage =
+    "usage: tunorra_bench [bare | densest | play SONG | start SONG SEED | list ROWS | rounds]";
 
 Readings runScenario(const std::vector<std::string>& words) {
     const auto is = [&](std::string_view name, std::size_t numbers) {

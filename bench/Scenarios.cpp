@@ -3,6 +3,7 @@
 #include <numeric>
 
 #include "TimedGame.h"
+#include "data/ContentFiles.h"
 #include "data/MusicListData.h"
 #include "engine/core/Random.h"
 #include "engine/render/Texture.h"
@@ -13,9 +14,6 @@
 
 namespace tunorra::bench {
 namespace {
-
-// For the frames that only lead up to a measurement, or that are there for their memory.
-constexpr int kRarely = 30;
 
 SpriteFrame translucentScreen(std::uint32_t pixel) {
     Image image(static_cast<int>(Screen::kSize.width), static_cast<int>(Screen::kSize.height));
@@ -43,35 +41,31 @@ double tilesPerSecond(int songId) {
 }
 
 void launchToRowOf(TimedGame& game, int songId) {
-    game.drawEvery = kRarely;
     game.launchToHome();
     game.songs().saveUnlockType(songId, kUnlocked);
     game.scrollTo(songId);
 }
 
-// Sections of a header and five songs, in the packaged catalogue's manner, and no title twice.
+// The packaged catalogue over and over, with no ID and no title twice.
 std::vector<test::SongRow> longCatalogue(int count) {
-    constexpr std::string_view kFirstWords[] = {"Morning", "Silver", "Little", "Northern", "Paper", "Velvet", "Last"};
-    constexpr std::string_view kSecondWords[] = {"Waltz", "Lanterns", "Serenade", "River", "Nocturne"};
-    constexpr int kRowsInSection = 6, kSections = 7, kCovers = 35;
+    GCCsvPrase table;
+    table.openAndResolveFile(packagedCataloguePath("musiclist.csv"));
+    const std::vector<MusicTemplate> packaged = readCatalogue(table);
     std::vector<test::SongRow> rows;
-    for (int row = 0, song = 0; row < count; ++row) {
-        const int section = row / kRowsInSection % kSections + 1, place = row % kRowsInSection;
-        if (place == 0) {
-            rows.push_back(
-                {.id = 9000 + row, .item = ItemType::SectionHeader, .section = section, .name = "Popular_songs_Key"});
-            continue;
-        }
-        rows.push_back({.id = 2000 + row,
-                        .section = section,
-                        .name = fmt::format("{} {} {}", kFirstWords[song % 7], kSecondWords[song % 5], 100 + song),
-                        .songType = SongType{song % 3},
-                        .difficulty = SongDfType{std::max(place - 3, 0)},
-                        .unlock = UnLockType{place / 2},
-                        .price = 20 * place,
-                        .cover = song % kCovers + 1,
-                        .skin = section});
-        ++song;
+    for (int number = 1; std::ssize(rows) < count; ++number) {
+        const MusicTemplate& row = packaged[(number - 1) % packaged.size()];
+        if (row.getItemType() == ItemType::FirstGame) continue;
+        rows.push_back({.id = number <= std::ssize(packaged) ? row.getID() : 10000 + number,
+                        .item = row.getItemType(),
+                        .section = row.getSceneType(),
+                        .name = row.getSongName() + (row.isRegular() ? fmt::format(" No. {}", number) : ""),
+                        .author = row.getAuthorName(),
+                        .songType = row.getSongType(),
+                        .difficulty = row.getSongDfType(),
+                        .unlock = row.getUnLockType(),
+                        .price = row.getUseCurrency(),
+                        .cover = row.getIconIndex(),
+                        .skin = row.getBgIndex()});
     }
     return rows;
 }
@@ -116,9 +110,9 @@ Readings firstPlay(int songId) {
     launchToRowOf(game, songId);
     game.tapPlay(songId);
     game.wait(1);
-    game.drawEvery = getenv("EVERY") ? atoi(getenv("EVERY")) : 1; //EVERY
-    const auto frames = game.record([&] { game.playThrough(); });
-    if (getenv("DUMP")) for (size_t i = 0; i < frames.work.size(); ++i) fmt::print(stderr, "{} {:.3f} {:.3f} {}\n", i, frames.work[i], frames.whole[i], frames.drawCalls[i]); //DUMP
+    auto frames = game.record([&] { game.playThrough(); });
+    // The last one shows the result.
+    frames.drawCalls.pop_back();
     return {{"work_p99_ms", percentile(frames.work, 0.99)},
             {"work_max_ms", percentile(frames.work, 1)},
             {"frame_ms", percentile(frames.whole, 0.5)},
@@ -131,9 +125,8 @@ Readings songStart(int songId, int seed) {
     TimedGame game;
     launchToRowOf(game, songId);
     seedRandom(seed);
-    game.drawEvery = getenv("EVERY") ? atoi(getenv("EVERY")) : 1; //EVERY
     const auto frames = game.record([&] { game.tapPlay(songId); });
-    const auto strip = std::ranges::find(pictures::kStageStrips, game.find<Sprite>("GameBg")->getPictureName());
+    const auto strip = std::ranges::find(pictures::kStageStrips, game.find<Sprite>("stageStrip")->getPictureName());
     return {{"work_ms", std::reduce(frames.work.begin(), frames.work.end())},
             {"background", strip - pictures::kStageStrips}};
 }
@@ -141,34 +134,30 @@ Readings songStart(int songId, int seed) {
 Readings listScroll(int rows) {
     TimedGame game;
     test::installCatalogue(game, longCatalogue(rows));
-    game.drawEvery = kRarely;
     game.launchToHome();
-    game.drawEvery = getenv("EVERY") ? atoi(getenv("EVERY")) : 1; //EVERY
     const auto frames = game.record([&] { fling(game, 40); });
-    if (getenv("DUMP")) for (size_t i = 0; i < frames.work.size(); ++i) fmt::print(stderr, "{} {:.3f} {:.3f} {}\n", i, frames.work[i], frames.whole[i], frames.drawCalls[i]); //DUMP
     return {{"work_p99_ms", percentile(frames.work, 0.99)}, {"work_max_ms", percentile(frames.work, 1)}};
 }
 
 Readings rounds() {
     TimedGame game;
-    game.drawEvery = kRarely;
     game.launchToHome();
     game.songs().setAllListUnlockIdel(true);
-    game.drawEvery = 240;
     const std::vector<int> ids = songIds();
     double afterTen = 0;
     for (std::size_t round = 1; round <= 100 && !game.HasFailure(); ++round) {
         const int id = ids[(round - 1) % ids.size()];
         game.scrollTo(id);
         game.tapPlay(id);
+        const int usually = std::exchange(game.drawEvery, 1000);
         game.playThrough();
+        game.drawEvery = usually;
         game.wait(3);
         game.closeDialogs();
         game.tap("backBtn");
         game.arriveAt<HomeScene>();
         game.closeDialogs();
         if (round == 10) afterTen = residentMemory();
-        if (getenv("DUMP")) fmt::print(stderr, "{} {:.1f} {:.1f}\n", round, residentMemory(), peakMemory()); //DUMP
     }
     return {{"growth_mb", residentMemory() - afterTen}, {"peak_mb", peakMemory()}};
 }

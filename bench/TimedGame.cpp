@@ -24,6 +24,7 @@ TimedGame::TimedGame() {
 void TimedGame::launchToHome() {
     gameData().setIsFirstGame(false);
     gameData().setIsHavedOpenNewGuideLayer(false);
+    gameData().setIsHaveShwoPFLyaer(true);
     switchOn();
     arriveAt<HomeScene>();
     closeDialogs();
@@ -56,6 +57,7 @@ TimedGame::Frames TimedGame::record(const std::function<void()>& play) {
 }
 
 void TimedGame::inEngine(const std::function<void()>& work) {
+    if (!recorded_) return work();
     const double wallBefore = wallTime(), before = threadTime();
     work();
     work_ += threadTime() - before;
@@ -63,23 +65,19 @@ void TimedGame::inEngine(const std::function<void()>& work) {
 }
 
 void TimedGame::finishFrame() {
+    if (!recorded_ && ++framesSinceDrawn_ < drawEvery && drawnScene_.get() == runningScene()) return;
+    framesSinceDrawn_ = 0;
+    drawnScene_ = runningScene();
     inEngine([this] {
         list_.clear();
         director().draw(list_);
     });
-    if (++framesSinceDrawn_ >= drawEvery || drawnScene_.get() != runningScene()) {
-        const double before = wallTime();
-        screen_.show(list_);
-        wall_ += wallTime() - before;
-        framesSinceDrawn_ = 0;
-        drawnScene_ = runningScene();
-    }
-    if (recorded_) {
-        recorded_->work.push_back(work_);
-        recorded_->whole.push_back(wall_);
-        recorded_->drawCalls.push_back(list_.drawCalls());
-    }
-    work_ = wall_ = 0;
+    const double before = wallTime();
+    screen_.show(list_);
+    if (!recorded_) return;
+    recorded_->work.push_back(std::exchange(work_, 0));
+    recorded_->whole.push_back(std::exchange(wall_, 0) + wallTime() - before);
+    recorded_->drawCalls.push_back(list_.drawCalls());
 }
 
 } // namespace tunorra::bench

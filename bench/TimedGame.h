@@ -18,7 +18,7 @@ public:
 
     TimedGame();
 
-    // Through the loading scene, as someone who has played before, and past the day's offer.
+    // Through the loading scene, as someone who has played and rated it before, and past the day's offer.
     void launchToHome();
     // Closes whatever the scene has opened with.
     void closeDialogs();
@@ -28,8 +28,8 @@ public:
     void playThrough();
     Frames record(const std::function<void()>& play);
 
-    // Every frame's draw list is built. Of so many, one is also drawn, as is the first of each scene.
-    int drawEvery = 1;
+    // Every recorded frame is drawn. To save time, only the first of each scene and one in so many of the others are.
+    int drawEvery = 60;
 
 private:
     void TestBody() override {}

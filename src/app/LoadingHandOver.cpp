@@ -7,6 +7,7 @@
 #include "home/StartSong.h"
 #include "platform/EquipmentCtrl.h"
 #include "play/PlayAssets.h"
+#include "results/GameOverScene.h"
 
 namespace tunorra {
 namespace {
@@ -22,6 +23,7 @@ void openHome() { director().replaceScene(make<HomeScene>()); }
 void Loading::preloadPlay() {
     preloadStage();
     preloadPlayAssets();
+    GameOverScene::preload();
 }
 
 void Loading::startGame() {
@@ -40,6 +42,10 @@ void Loading::addFirstBegin() {
     if (catalogue.getMusicCount() <= kFirstSongRow) {
         openHome();
         return;
+    }
+    // The result page will list songs before the home scene has loaded their covers.
+    for (const MusicTemplate& row : catalogue.getMusicList()) {
+        if (row.isRegular()) loadPicture(row.getCoverPicture());
     }
     // The dialog stays up after a failure, so that the player can read about it.
     const auto goHomeOnceClosed = [this] {

@@ -6,6 +6,7 @@
 #include "app/ui/Kit.h"
 #include "app/ui/PromptNode.h"
 #include "data/GameData.h"
+#include "data/MusicDataCtrl.h"
 #include "engine/effects/Armature.h"
 #include "engine/effects/ParticleSystem.h"
 #include "home/SongPreview.h"
@@ -23,6 +24,18 @@ constexpr std::string_view kRedDotName = "redDian";
 constexpr std::string_view kFadingInName = "newSp";
 
 std::string neutralIcon(std::string_view pageName) { return fmt::format("homeScene/{}IconBg.png", pageName); }
+
+std::string inSkin(int skin, std::string_view picture) {
+    return fmt::format("homeScene/scene_{}/{}.png", skin, picture);
+}
+
+// The home page's button changes skin as the list scrolls from section to section.
+void preloadButtonSkins() {
+    for (const MusicRecordTemplate& row : MusicDataCtrl::getInstance().getRecords()) {
+        if (row.getItemType() != ItemType::SectionHeader) continue;
+        for (const auto picture : {"btnOk", "homeIcon"}) findSpriteFrame(inSkin(row.getBgIndex(), picture));
+    }
+}
 
 void updateImg(Sprite* sprite, std::string_view picture) {
     setPictureKeepingSize(sprite, picture);
@@ -105,6 +118,7 @@ void HomeScene::initView() {
     createSecondLayer();
     updateHomeLayer();
     createBottomBtn();
+    preloadButtonSkins();
     creClickTx();
 }
 
@@ -186,8 +200,6 @@ void HomeScene::removeReddian(std::string_view pageName) {
     if (Node* dot = icon ? icon->getChildByName(kRedDotName) : nullptr) dot->setOpacity(0);
 }
 
-std::string HomeScene::skinned(std::string_view picture) const {
-    return fmt::format("homeScene/scene_{}/{}.png", skin_, picture);
-}
+std::string HomeScene::skinned(std::string_view picture) const { return inSkin(skin_, picture); }
 
 } // namespace tunorra

@@ -94,8 +94,7 @@ void ListMusicLayers::placeRecords() {
         if (!isListed(record, type_)) continue;
         setListItemPosY(record);
         records_.push_back(&record);
-        // Decoded now, since decoding it as its row scrolls in would hold that frame up.
-        if (!isHeader(&record)) findSpriteFrame(record.getCoverPicture());
+        if (!isHeader(&record)) ListMusicSelectItem::prepare(record);
         record.setSerialNumber(static_cast<int>(records_.size()));
     }
 }

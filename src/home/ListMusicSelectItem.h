@@ -28,6 +28,9 @@ public:
     // Without a record the row stays empty. `isOverLayer`: the row is on the result page.
     ListMusicSelectItem(MusicRecordTemplate* record, Size itemSize, LIST_ITEM_TYPE type, bool isOverLayer);
 
+    // Decodes the song's cover and shapes its texts, which would hold up the frame in which its row scrolls in.
+    static void prepare(const MusicRecordTemplate& song);
+
     bool init() override;
     // Shows another song, or the same one anew, with the children that the row already has.
     void updateRecord(MusicRecordTemplate* record) override;

@@ -17,6 +17,8 @@ namespace {
 constexpr Size kRowBgSize{680, 146};
 constexpr Vec2 kMiddle = kRowBgSize.centre();
 constexpr Vec2 kRightEdge = kRowBgSize.at(1, 0.5f);
+constexpr float kNameSize = 32;
+constexpr float kAuthorSize = 22;
 // A longer text shrinks, to keep clear of the new or hot tag and of the buttons.
 constexpr float kNameRoom = 440;
 constexpr float kAuthorRoom = 400;
@@ -41,6 +43,13 @@ Action sweepAcross(const Node* button, const Node* sweep) {
 }
 
 } // namespace
+
+void ListMusicSelectItem::prepare(const MusicRecordTemplate& song) {
+    findSpriteFrame(song.getCoverPicture());
+    const float density = director().getPixelsPerPoint();
+    rasteriseText({.text = song.getSongName(), .fontSize = kNameSize}, density);
+    rasteriseText({.text = song.getAuthorName(), .fontSize = kAuthorSize}, density);
+}
 
 void ListMusicSelectItem::buildSongRow() {
     songBg_ = place(this, stretchedPicture(kCardPicture, kRowBgSize), {.at = centre(this), .name = "mBg"});
@@ -76,9 +85,9 @@ void ListMusicSelectItem::buildTexts() {
           {.at = {icon_->width(), kMiddle.y + 25}, .z = 1, .anchor = anchor::kLeft, .name = "mLine"});
     hardTag_ = place(songBg_, make<Sprite>(), {.at = kRowBgSize.at(0, 1), .z = 999, .anchor = anchor::kTopLeft});
     hardLabel_ = place(hardTag_, boldPlainLabel("", 24), {.anchor = anchor::kLeft});
-    nameLabel_ = place(songBg_, plainLabel("", 32), {.at = kMiddle + Vec2{-180, 46}, .anchor = anchor::kLeft});
-    authorLabel_ =
-        place(songBg_, plainLabel("", 22), {.at = kMiddle + Vec2{-180, 8}, .anchor = anchor::kLeft, .opacity = 125});
+    nameLabel_ = place(songBg_, plainLabel("", kNameSize), {.at = kMiddle + Vec2{-180, 46}, .anchor = anchor::kLeft});
+    authorLabel_ = place(songBg_, plainLabel("", kAuthorSize),
+                         {.at = kMiddle + Vec2{-180, 8}, .anchor = anchor::kLeft, .opacity = 125});
     typeTag_ =
         place(songBg_, make<Sprite>(), {.at = kRowBgSize.at(1, 1) + Vec2{10, 5}, .z = 2, .anchor = anchor::kTopRight});
 }

@@ -36,7 +36,7 @@ void RecommendSongLayers::initView() {
     gameData().setIsOverOpenSongLayer(true);
     trackShow();
 
-    Node* panel = addOfferPanel("layers/dise.png", "newSong_key", [this] { onCloseBtn(); });
+    Node* panel = addOfferPanel(kPanel, "newSong_key", [this] { onCloseBtn(); });
     showSongName(addNameBar(panel, 0.37f), *record_);
     const Vec2 spindle = within(panel, 0.5f, 0.71f);
     place(panel, make<SongDisc>(*record_, kDiscLook), {.at = spindle, .scale = kDiscScale})->setPlaying(true);

@@ -8,6 +8,8 @@ namespace tunorra {
 // a present, unlocked as soon as it is shown. Without a song the dialog leaves unseen and calls nobody back.
 class RecommendSongLayers : public SongOfferDialog {
 public:
+    static constexpr std::string_view kPanel = "layers/dise.png";
+
     // The ID matters only after a game.
     RecommendSongLayers(int songId, bool isGameOver);
 

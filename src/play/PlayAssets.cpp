@@ -6,6 +6,7 @@
 #include "app/ui/Factory.h"
 #include "data/GameData.h"
 #include "engine/effects/Armature.h"
+#include "engine/scene/Director.h"
 
 namespace tunorra {
 namespace {
@@ -55,8 +56,9 @@ std::string TileSeries::hold(Hold piece) const {
 }
 
 void preloadStage() {
-    for (const auto still : {pictures::kCalmStill, pictures::kEmptySky}) loadPicture(still);
-    for (const auto strip : pictures::kStageStrips) loadPicture(strip);
+    for (const auto still : {pictures::kCalmStill, pictures::kEmptySky}) keepPicture(still);
+    // They are drawn for the widest screen, and only ever slide up and down.
+    for (const auto strip : pictures::kStageStrips) keepPicture(strip, winSize().width);
 }
 
 void preloadPlayAssets() {

@@ -14,6 +14,8 @@ class MusicRecordTemplate;
 class GameOverScene : public CSceneEx {
 public:
     GameOverScene();
+    // Its larger pictures, since the scene is made in the last frame of a song.
+    static void preload();
 
     bool init() override;
     void onExit() override;

@@ -11,6 +11,7 @@
 #include "engine/scene/BitmapLabel.h"
 #include "engine/scene/ScrollView.h"
 #include "home/ListMusicSelectItem.h"
+#include "home/RecommendSongLayers.h"
 #include "platform/EquipmentCtrl.h"
 #include "store/StoreWidgets.h"
 #include "store/TopBarLayer.h"
@@ -18,6 +19,8 @@
 namespace tunorra {
 namespace {
 
+constexpr std::string_view kBackground = "bg/overBg.jpg";
+constexpr std::string_view kPanel = "layers/jiesuandi.png";
 constexpr int kListedSongs = 10;
 constexpr Size kRowSize{680, 162};
 constexpr float kListBottom = 285;
@@ -51,12 +54,19 @@ void addListTitle(Node* page, Vec2 at) {
 
 } // namespace
 
+void GameOverScene::preload() {
+    keepPicture(kBackground);
+    loadPicture(kPanel);
+    keepPicture(RecommendSongLayers::kPanel);
+    scoreLabel(0, 1);
+}
+
 void GameOverScene::initView() {
     background_ =
-        place(this, CreateSprite("bg/overBg.jpg"), {.at = windowCentre(), .z = -1, .size = winSize(), .name = "bg"});
+        place(this, CreateSprite(kBackground), {.at = windowCentre(), .z = -1, .size = winSize(), .name = "bg"});
     stretchOverWindow(background_, 10);
     TopBarLayer::addTo(background_, zorder::kResultTopBar);
-    panel_ = place(background_, CreateSprite("layers/jiesuandi.png"),
+    panel_ = place(background_, CreateSprite(kPanel),
                    {.at = inWindow(0.5f, 1) - Vec2{0, TopBarLayer::kHeight + topInset()}, .anchor = anchor::kTop});
     if (current_) {
         trackOpening();

@@ -130,6 +130,21 @@ TEST_F(Drawing, SmallPicturesShareADrawCallAndWhatCannotBeSeenIsLeftOut) {
     expectPixels({{{50, 50}, kRed}, {{100, 100}, kBlue}});
 }
 
+TEST_F(Drawing, ANewBackgroundDropsOnlyTheLargePicturesThatNothingHolds) {
+    const std::string kept = picture("kept.png", {"rgb"}, 300);
+    keepPicture(kept, /*visibleWidth=*/320);
+    const std::weak_ptr unused = loadPicture(picture("unused.png", {"r"}, 500));
+    const std::weak_ptr small = loadPicture(picture("small.png", {"r"}));
+    const FrameHandle shown = loadPicture(picture("shown.png", {"r"}, 500));
+
+    loadPicture(picture("background.png", {"b"}, 1000));
+    EXPECT_TRUE(unused.expired());
+    EXPECT_FALSE(small.expired());
+    EXPECT_EQ(loadPicture(shown->name), shown);
+    put(make<Sprite>(loadPicture(kept)), {360, 640});
+    expectPixels({{{195, 640}, kBlack}, {{205, 640}, kRed}, {{360, 640}, kGreen}, {{515, 640}, kBlue}});
+}
+
 TEST_F(Drawing, AMissingOrDamagedPictureIsReportedOnce) {
     const std::string damaged = file("damaged.png", "\x89PNG\r\n\x1a\n and no more");
     for (int round = 0; round < 2; ++round) {

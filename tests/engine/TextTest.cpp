@@ -59,6 +59,10 @@ TEST_F(Text, IsAsSharpBetweenPixelsAndFollowsTheDensity) {
 TEST_F(Text, ArabicJoinsAndRunsFromTheRight) {
     EXPECT_LT(inkOf("ببب").width, 0.7 * inkOf("ب\u200cب\u200cب").width);
 
+    // Where faint letters meet, they do not show through each other.
+    label->setOpacity(128);
+    EXPECT_EQ(std::ranges::max(inkOf("ببب").pixels), 0x808080u);
+
     // The tall alef comes first, so it stands on the right.
     const Image word = inkOf("اببب");
     const PixelRect top = word.inkWithin({0, 0, word.width, 6});
@@ -78,16 +82,22 @@ TEST_F(Text, BlankAndBrokenTextsAreHarmless) {
     EXPECT_GT(inkOf("a\xff\xc3").width, 0);
 }
 
-TEST_F(Text, IsRasterisedOnceAndForgottenInTheEnd) {
-    const auto textureOf = [&](int count) {
-        label->setString(std::to_string(count));
-        return std::weak_ptr(drawFrame().batches()[0].texture);
-    };
-    const auto first = textureOf(0);
-    textureOf(1);
-    EXPECT_EQ(textureOf(0).lock(), first.lock());
-    for (int count = 1; count < 1000; ++count) textureOf(count);
-    EXPECT_TRUE(first.expired());
+TEST_F(Text, LabelsShareAPageThatIsLetGoOnceItIsFull) {
+    const Image before = inkOf("Hill");
+    Label* other = put(make<Label>("Valley", 20), {360, 300});
+    ASSERT_EQ(drawFrame().drawCalls(), 1);
+    const std::weak_ptr firstPage = drawFrame().batches()[0].texture;
+    other->removeFromParent();
+    step();
+
+    label->setString("ABCDEFG");
+    for (float size = 41; size < 160; ++size) {
+        label->setFontSize(size);
+        drawFrame();
+    }
+    label->setFontSize(40);
+    EXPECT_TRUE(inkOf("Hill").pixels == before.pixels);
+    EXPECT_TRUE(firstPage.expired());
 }
 
 TEST_F(Text, BitmapLabelsPlaceTheirGlyphsAtTheFontSize) {

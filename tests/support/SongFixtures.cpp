@@ -22,10 +22,11 @@ std::string catalogueText(const std::vector<SongRow>& rows) {
     std::string text = "header\n";
     for (int index = 0; const auto& row : rows) {
         const std::string name = row.name.empty() ? fmt::format("Song {}", row.id) : row.name;
-        text += fmt::format("{},{},\"{}\",Composer,{},{},0,{},{},{},{},{},{},{},{},{},{},{},{},{},{},{}\n", index++,
-                            row.id, name, row.tiles, row.bpm, row.bpm, int(row.item), row.section, row.startType,
-                            int(row.songType), int(row.difficulty), int(row.unlock), int(row.audio), int(row.preview),
-                            int(row.recommend), row.skin, row.cover, row.price, row.md5, row.recommendTurn);
+        text +=
+            fmt::format("{},{},\"{}\",\"{}\",{},{},0,{},{},{},{},{},{},{},{},{},{},{},{},{},{},{}\n", index++, row.id,
+                        name, row.author, row.tiles, row.bpm, row.bpm, int(row.item), row.section, row.startType,
+                        int(row.songType), int(row.difficulty), int(row.unlock), int(row.audio), int(row.preview),
+                        int(row.recommend), row.skin, row.cover, row.price, row.md5, row.recommendTurn);
     }
     return text;
 }

@@ -15,6 +15,7 @@ struct SongRow {
     ItemType item = ItemType::Song;
     int section = 1;
     std::string name = {}; // "Song <id>" when empty
+    std::string author = "Composer";
     int tiles = 8;
     float bpm = 120;
     int startType = 0;

@@ -28,11 +28,16 @@ auto parseAsset(std::string_view path, Parse parse) -> decltype(parse(std::strin
     return parsed;
 }
 
+template <class T>
+ByName<Handle<const T>>& assetCache() {
+    return singleton<ByName<Handle<const T>>>();
+}
+
 // The T that `load` makes of this path the first time. A failure is kept as well, so that no frame goes
 // to the disk for it again.
 template <class T, class Load>
 Handle<const T> cachedAsset(std::string_view path, Load load) {
-    auto& cache = singleton<ByName<Handle<const T>>>();
+    auto& cache = assetCache<T>();
     if (const auto found = cache.find(path); found != cache.end()) return found->second;
     return cache.emplace(path, load(path)).first->second;
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include <GLES2/gl2.h>
+#include <malloc.h>
 
 #include "engine/core/Log.h"
 #include "engine/render/Texture.h"
@@ -59,6 +60,13 @@ void pointAt(const DrawList::Vertex& first) {
     glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, kStride, first.color.data());
 }
 
+// Left to itself, the allocator soon takes even whole pictures from the heap, and a driver's aligned blocks then
+// never fit the holes that earlier ones have left: each change of background would cost megabytes for good.
+void keepPicturesOffTheHeap() {
+    constexpr int kLargestOnHeap = 256 * 1024;
+    mallopt(M_MMAP_THRESHOLD, kLargestOnHeap);
+}
+
 GLuint linkProgram() {
     const GLuint program = glCreateProgram();
     attachShader(program, GL_VERTEX_SHADER, kVertexShader);
@@ -76,6 +84,7 @@ GLuint linkProgram() {
 } // namespace
 
 GlRenderer::GlRenderer() : program_(linkProgram()), scaleUniform_(glGetUniformLocation(program_, "scale")) {
+    keepPicturesOffTheHeap();
     glUseProgram(program_);
     for (const GLuint attribute : {kPosition, kUv, kColor}) glEnableVertexAttribArray(attribute);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -86,6 +95,7 @@ GlRenderer::GlRenderer() : program_(linkProgram()), scaleUniform_(glGetUniformLo
 GlRenderer::~GlRenderer() { glDeleteProgram(program_); }
 
 void GlRenderer::present(const DrawList& list, Size designSize, const Rect& viewportPixels) {
+    Texture::uploadWaiting();
     std::apply(glViewport, wholePixels(viewportPixels));
     glDisable(GL_SCISSOR_TEST);
     if (!list.coversScreen() || viewportPixels.origin != Vec2{}) glClear(GL_COLOR_BUFFER_BIT);

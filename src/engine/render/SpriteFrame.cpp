@@ -9,6 +9,10 @@
 namespace tunorra {
 namespace {
 
+// In square points.
+constexpr float kBackgroundArea = 720 * 1280;
+constexpr float kLargePictureArea = 500 * 500;
+
 struct Picture {
     Image image;
     int pixelsPerPoint;
@@ -27,22 +31,46 @@ std::optional<Picture> decodePicture(std::string_view path) {
     return image ? std::optional(Picture{std::move(*image), hasTwin ? 2 : 1}) : std::nullopt;
 }
 
-FrameHandle cutFrame(std::string_view name, const Picture& picture, const PixelRect& area) {
+// `hiddenSides`: so many columns on the left and on the right are left out.
+FrameHandle cutFrame(std::string_view name, const Picture& picture, const PixelRect& area, int hiddenSides = 0) {
     const auto density = static_cast<float>(picture.pixelsPerPoint);
     const auto points = [&](int pixels) { return static_cast<float>(pixels) / density; };
     auto frame = std::make_shared<SpriteFrame>();
     frame->name = name;
     frame->size = {points(area.width), points(area.height)};
-    const PixelRect ink = picture.image.inkWithin(area);
+    const PixelRect ink =
+        picture.image.inkWithin({area.x + hiddenSides, area.y, area.width - 2 * hiddenSides, area.height});
     if (ink.width == 0) return frame;
 
     Image pixels = picture.image.copyWithBorder(ink);
     frame->opaque = pixels.isOpaque();
     frame->ink = {{points(ink.x - area.x), points(area.y + area.height - ink.y - ink.height)},
                   {points(ink.width), points(ink.height)}};
-    const TextureSpot spot = placeInAtlas(std::move(pixels));
+    const TextureSpot spot = singleton<Atlas>().place(std::move(pixels));
     frame->setTexture({spot.texture, spot.x + 1, spot.y + 1}, density);
     return frame;
+}
+
+float areaOf(const SpriteFrame& frame) { return frame.size.width * frame.size.height; }
+
+void forgetUnusedLargePictures() {
+    std::erase_if(assetCache<SpriteFrame>(), [](const auto& entry) {
+        return entry.second.use_count() == 1 && areaOf(*entry.second) >= kLargePictureArea;
+    });
+}
+
+FrameHandle cachedPicture(std::string_view path, float visibleWidth) {
+    return cachedAsset<SpriteFrame>(path, [&](std::string_view file) -> FrameHandle {
+        const auto picture = decodePicture(file);
+        if (!picture) return nullptr;
+        const Image& image = picture->image;
+        const float spare =
+            static_cast<float>(image.width) - visibleWidth * static_cast<float>(picture->pixelsPerPoint);
+        FrameHandle frame =
+            cutFrame(file, *picture, {0, 0, image.width, image.height}, static_cast<int>(std::max(spare, 0.0f) / 2));
+        if (areaOf(*frame) >= kBackgroundArea) forgetUnusedLargePictures();
+        return frame;
+    });
 }
 
 std::optional<PixelRect> parseArea(const std::string& text, int pixelsPerPoint) {
@@ -81,11 +109,10 @@ FrameHandle SpriteFrame::part(const Rect& fromTopLeft) const {
     return frame;
 }
 
-FrameHandle loadPicture(std::string_view path) {
-    return cachedAsset<SpriteFrame>(path, [](std::string_view file) -> FrameHandle {
-        const auto picture = decodePicture(file);
-        return picture ? cutFrame(file, *picture, {0, 0, picture->image.width, picture->image.height}) : nullptr;
-    });
+FrameHandle loadPicture(std::string_view path) { return cachedPicture(path, INFINITY); }
+
+void keepPicture(std::string_view path, float visibleWidth) {
+    singleton<std::set<FrameHandle>>().insert(cachedPicture(path, visibleWidth));
 }
 
 void addSpriteSheet(std::string_view path) {

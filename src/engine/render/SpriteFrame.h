@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <string>
 #include <string_view>
 
@@ -34,7 +35,11 @@ struct SpriteFrame {
 
 // The whole of a picture file, decoded once. "name@2x.png" is taken in place of "name.png" when it exists.
 // Null, with one log line, when the file is missing or damaged.
+// A new background makes room for itself: the large pictures that nothing holds are then forgotten.
 FrameHandle loadPicture(std::string_view path);
+// Loads it, and holds it for good. A picture that is wider than `visibleWidth` points keeps its size, but
+// only the pixels of its middle.
+void keepPicture(std::string_view path, float visibleWidth = INFINITY);
 
 // Loads a sheet's picture and makes its frames known by name. Adding it again does nothing.
 void addSpriteSheet(std::string_view path);

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/render/SpriteFrame.h"
 
@@ -24,13 +25,26 @@ struct TextSpec {
     TextHAlignment alignment = TextHAlignment::Left;
 };
 
+// A text's glyphs at one density. They are white, so that a colour tints them.
+struct TextPicture {
+    // Both count in pixels, the place from the text's bottom left.
+    struct Piece {
+        FrameHandle frame;
+        Vec2 place;
+    };
+
+    Size size; // in points
+    float pixelsPerPoint;
+    std::vector<Piece> pieces;
+};
+
 // A tag such as "ja" or "zh-TW". It picks among the regional forms of Chinese characters.
 void setTextLanguage(std::string_view tag);
 const std::string& textLanguage();
 
 // In points, and the same at every pixel density.
 Size measureText(const TextSpec& spec);
-// White, so that a colour tints it. Recently used texts are kept.
-FrameHandle rasteriseText(const TextSpec& spec, float pixelsPerPoint);
+// The layouts and the glyphs of recent texts are kept, so asking ahead of time makes a text cheap to show.
+TextPicture rasteriseText(const TextSpec& spec, float pixelsPerPoint);
 
 } // namespace tunorra

@@ -1,12 +1,12 @@
 #include "engine/render/TextLayout.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
-#include <numeric>
+#include <set>
+#include <span>
 
 #include <pango/pangocairo.h>
-
-#include "engine/render/Texture.h"
 
 namespace tunorra {
 namespace {
@@ -18,11 +18,6 @@ constexpr float kShapingSize = 64;
 // In ems, and the same for every script: the fonts' own lines differ by half, and would burst their buttons.
 constexpr float kLineHeight = 1.3f;
 constexpr float kDescent = 0.29f;
-// In pixels. Whatever lies beyond this is far off the screen.
-constexpr float kLargestPicture = 4096;
-// Cairo puts each glyph on a whole pixel, which spaces small texts unevenly. So a text is painted this many
-// times as wide, and then narrowed.
-constexpr int kSubpixels = 4;
 
 struct Shaper {
     Shaper() {
@@ -56,14 +51,10 @@ PangoLayout* shape(const TextSpec& spec, const std::string& language, float scal
     return layout;
 }
 
-Image narrowedToWhite(const std::vector<std::uint8_t>& coverage, int width, int height) {
-    Image image(width, height);
-    const std::uint8_t* next = coverage.data();
-    for (std::uint32_t& pixel : image.pixels) {
-        pixel = std::accumulate(next, next + kSubpixels, 0u) / kSubpixels * 0x01010101;
-        next += kSubpixels;
-    }
-    return image;
+// Glyphs outlive their layout, and name their font by its address. There are only a few, all of one size.
+PangoFont* keptForGood(PangoFont* font) {
+    if (singleton<std::set<PangoFont*>>().insert(font).second) g_object_ref(font);
+    return font;
 }
 
 } // namespace
@@ -71,20 +62,38 @@ Image narrowedToWhite(const std::vector<std::uint8_t>& coverage, int width, int 
 TextLayout::TextLayout(const TextSpec& spec, const std::string& language)
     : scale_(std::max(spec.fontSize, 1.0f) / kShapingSize) {
     if (spec.text.empty()) return;
-    layout_.reset(shape(spec, language, scale_), g_object_unref);
-    const auto points = [&](int units) { return static_cast<float>(units) * scale_ / PANGO_SCALE; };
-    for (const GSList* item = pango_layout_get_lines_readonly(layout_.get()); item; item = item->next) {
-        auto* line = static_cast<PangoLayoutLine*>(item->data);
-        PangoRectangle ink, logical;
-        pango_layout_line_get_extents(line, &ink, &logical);
-        lines_.push_back(
-            {.start = {},
-             .ink = {{points(ink.x), -points(ink.y + ink.height)}, {points(ink.width), points(ink.height)}},
-             .width = points(logical.width),
-             .rightToLeft = line->resolved_dir == PANGO_DIRECTION_RTL});
+    PangoLayout* layout = shape(spec, language, scale_);
+    for (const GSList* item = pango_layout_get_lines_readonly(layout); item; item = item->next) {
+        lines_.push_back(readLine(*static_cast<PangoLayoutLine*>(item->data)));
     }
+    g_object_unref(layout);
     placeLines(spec);
 }
+
+TextLayout::Line TextLayout::readLine(const PangoLayoutLine& shaped) const {
+    Line line;
+    int pen = 0;
+    for (const GSList* item = shaped.runs; item; item = item->next) {
+        const auto& run = *static_cast<PangoGlyphItem*>(item->data);
+        PangoFont* font = run.item->analysis.font;
+        int inkEnd = INT_MIN;
+        for (const auto& [glyph, geometry, _] : std::span(run.glyphs->glyphs, run.glyphs->num_glyphs)) {
+            const int x = std::exchange(pen, pen + geometry.width) + geometry.x_offset;
+            PangoRectangle ink{};
+            if (font) pango_font_get_glyph_extents(font, glyph, &ink, nullptr);
+            if (ink.width == 0) continue;
+            if (x + ink.x > inkEnd) line.pieces.push_back({{keptForGood(font), {}}, x});
+            Piece& piece = line.pieces.back();
+            piece.group.glyphs.push_back({glyph, x - piece.x, geometry.y_offset, geometry.width});
+            inkEnd = std::max(inkEnd, x + ink.x + ink.width);
+        }
+    }
+    line.width = points(pen);
+    line.rightToLeft = shaped.resolved_dir == PANGO_DIRECTION_RTL;
+    return line;
+}
+
+float TextLayout::points(int pangoUnits) const { return static_cast<float>(pangoUnits) * scale_ / PANGO_SCALE; }
 
 void TextLayout::placeLines(const TextSpec& spec) {
     const float em = scale_ * kShapingSize;
@@ -100,45 +109,17 @@ void TextLayout::placeLines(const TextSpec& spec) {
     }
 }
 
-Rect TextLayout::inkBox(float pixelsPerPoint) const {
-    Vec2 low{INFINITY, INFINITY}, high = -low;
+TextPicture TextLayout::rasterise(float pixelsPerPoint) const {
+    TextPicture picture{size_, pixelsPerPoint, {}};
     for (const Line& line : lines_) {
-        if (line.ink.isEmpty()) continue;
-        const Rect ink{(line.start + line.ink.origin) * pixelsPerPoint, line.ink.size * pixelsPerPoint};
-        // Two more above and below, as the baseline moves to a whole pixel.
-        low = {std::min(low.x, std::floor(ink.left()) - 1), std::min(low.y, std::floor(ink.bottom()) - 2)};
-        high = {std::max(high.x, std::ceil(ink.right()) + 1), std::max(high.y, std::ceil(ink.top()) + 2)};
+        for (const auto& [group, x] : line.pieces) {
+            const float subpixel = std::round((line.start.x + points(x)) * pixelsPerPoint * kSubpixels);
+            const Vec2 pixel{std::floor(subpixel / kSubpixels), std::round(line.start.y * pixelsPerPoint)};
+            const auto within = static_cast<int>(subpixel - pixel.x * kSubpixels);
+            picture.pieces.push_back({glyphPicture(group, scale_ * pixelsPerPoint, within), pixel});
+        }
     }
-    return {low, {std::min(high.x - low.x, kLargestPicture), std::min(high.y - low.y, kLargestPicture)}};
-}
-
-Image TextLayout::paint(const Rect& box, float pixelsPerPoint) const {
-    const int width = static_cast<int>(box.size.width), height = static_cast<int>(box.size.height);
-    const int stride = width * kSubpixels;
-    std::vector<std::uint8_t> coverage(static_cast<std::size_t>(stride) * height);
-    cairo_surface_t* surface =
-        cairo_image_surface_create_for_data(coverage.data(), CAIRO_FORMAT_A8, stride, height, stride);
-    cairo_t* cairo = cairo_create(surface);
-    for (int index = 0; const Line& line : lines_) {
-        const Vec2 start = line.start * pixelsPerPoint;
-        cairo_identity_matrix(cairo);
-        cairo_move_to(cairo, (start.x - box.left()) * kSubpixels, box.top() - std::round(start.y));
-        cairo_scale(cairo, scale_ * pixelsPerPoint * kSubpixels, scale_ * pixelsPerPoint);
-        pango_cairo_show_layout_line(cairo, pango_layout_get_line_readonly(layout_.get(), index++));
-    }
-    cairo_destroy(cairo);
-    cairo_surface_destroy(surface);
-    return narrowedToWhite(coverage, width, height);
-}
-
-FrameHandle TextLayout::rasterise(float pixelsPerPoint) const {
-    auto frame = std::make_shared<SpriteFrame>();
-    frame->size = size_;
-    if (const Rect box = inkBox(pixelsPerPoint); !box.isEmpty()) {
-        frame->ink = {box.origin * (1 / pixelsPerPoint), box.size * (1 / pixelsPerPoint)};
-        frame->setTexture(placeAlone(paint(box, pixelsPerPoint)), pixelsPerPoint);
-    }
-    return frame;
+    return picture;
 }
 
 } // namespace tunorra

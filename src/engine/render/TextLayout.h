@@ -1,12 +1,11 @@
 #pragma once
 
-#include <memory>
 #include <vector>
 
-#include "engine/render/Image.h"
+#include "engine/render/Glyphs.h"
 #include "engine/render/Text.h"
 
-struct _PangoLayout;
+struct _PangoLayoutLine;
 
 namespace tunorra {
 
@@ -16,24 +15,24 @@ public:
     TextLayout(const TextSpec& spec, const std::string& language);
 
     Size size() const { return size_; }
-    // The frame's pixels lie a whole number of pixels from its origin.
-    FrameHandle rasterise(float pixelsPerPoint) const;
+    TextPicture rasterise(float pixelsPerPoint) const;
 
 private:
-    // In points from the bottom left of the text.
+    struct Piece {
+        GlyphGroup group;
+        int x; // from the line's start, in Pango's units
+    };
     struct Line {
-        Vec2 start; // on the baseline
-        Rect ink;   // from the start
-        float width;
-        bool rightToLeft;
+        std::vector<Piece> pieces;
+        Vec2 start; // on the baseline, in points from the bottom left of the text
+        float width = 0;
+        bool rightToLeft = false;
     };
 
+    Line readLine(const _PangoLayoutLine& shaped) const;
     void placeLines(const TextSpec& spec);
-    // In whole pixels, with a clear border.
-    Rect inkBox(float pixelsPerPoint) const;
-    Image paint(const Rect& box, float pixelsPerPoint) const;
+    float points(int pangoUnits) const;
 
-    std::shared_ptr<_PangoLayout> layout_;
     float scale_; // from the size at which it was shaped to points
     std::vector<Line> lines_;
     Size size_;

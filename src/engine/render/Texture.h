@@ -5,17 +5,19 @@
 
 namespace tunorra {
 
-// Pixels for GL. They wait in memory until the first draw, so making a texture needs no context.
-class Texture {
+// Pixels for GL. They wait in memory until a frame is presented, so making a texture needs no context.
+class Texture : public std::enable_shared_from_this<Texture> {
 public:
     Texture(int columns, int rows) : width(columns), height(rows) {}
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
     ~Texture();
 
-    void write(int x, int y, Image image) { waiting_.push_back({x, y, std::move(image)}); }
-    // Hands over what has been written since the last time, and lets go of it.
+    void write(int x, int y, Image image);
     void bind();
+    // Hands GL what has been written to any texture, shown or not, so that a picture that is loaded ahead
+    // costs nothing when it first appears.
+    static void uploadWaiting();
 
     const int width;
     const int height;
@@ -26,6 +28,8 @@ private:
         int y;
         Image image;
     };
+
+    void upload();
 
     std::vector<Patch> waiting_;
     unsigned name_ = 0;
@@ -39,7 +43,27 @@ struct TextureSpot {
 };
 
 TextureSpot placeAlone(Image image);
-// Small images share pages, so that one draw call draws many of them. Their room is never given back.
-TextureSpot placeInAtlas(Image image);
+
+// Small images share pages, so that one draw call draws many of them. A page is filled with shelves, each of
+// which holds images of about one height, and its room is never given back.
+class Atlas {
+public:
+    // A large image gets a texture of its own.
+    TextureSpot place(Image image);
+    // Leaves the earlier pages to whoever still shows them. False when there were none.
+    bool dropFullPages();
+
+private:
+    struct Shelf {
+        TextureSpot next;
+        int height;
+    };
+
+    Shelf& addShelf(int height);
+
+    std::vector<Shelf> shelves_;
+    Handle<Texture> page_;
+    int usedHeight_ = 0;
+};
 
 } // namespace tunorra

@@ -65,13 +65,15 @@ void Label::draw(DrawList& list, const Affine& toWorld) {
     if (!list.shows(textToWorld.bounds({{}, text}))) return;
 
     const float density = director().getPixelsPerPoint();
-    if (!picture_ || pictureDensity_ != density || pictureLanguage_ != textLanguage()) {
+    if (!picture_ || picture_->pixelsPerPoint != density || pictureLanguage_ != textLanguage()) {
         picture_ = rasteriseText(spec_, density);
         textSize_ = picture_->size;
-        pictureDensity_ = density;
         pictureLanguage_ = textLanguage();
     }
-    list.add(*picture_, snappedToPixels(textToWorld), {getColor(), getAlpha()});
+    const Affine pixelsToWorld = snappedToPixels(textToWorld) * Affine{.a = 1 / density, .d = 1 / density};
+    for (const auto& [frame, place] : picture_->pieces) {
+        list.add(*frame, pixelsToWorld * Affine::moving(place), {getColor(), getAlpha()});
+    }
 }
 
 } // namespace tunorra

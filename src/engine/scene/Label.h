@@ -45,8 +45,7 @@ private:
 
     // Made on demand, so that setting a label up costs one layout.
     mutable std::optional<Size> textSize_;
-    FrameHandle picture_;
-    float pictureDensity_ = 0;
+    std::optional<TextPicture> picture_;
     std::string pictureLanguage_;
 };
 

@@ -8,7 +8,7 @@
 namespace tunorra {
 namespace {
 
-constexpr std::size_t kCapacity = 6;
+constexpr std::size_t kCapacity = 3;
 
 std::shared_ptr<const Music> readMusic(std::string_view path, std::filesystem::file_time_type written) {
     auto music = std::make_shared<Music>();

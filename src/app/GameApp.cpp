@@ -18,6 +18,8 @@ void continuePreview(MusicRecordTemplate& song) {
         audio().resumeMusic();
         return;
     }
+    // One that is still on its way starts when it arrives.
+    if (!gameData().getSongLoadType(song.getID(), /*preview=*/true)) return;
     song.setCurIsPlaying(true);
     MusicDataCtrl::getInstance().palyMusic(song.getID(), /*audition=*/true, /*loop=*/true);
 }

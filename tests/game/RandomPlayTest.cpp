@@ -1,6 +1,11 @@
 #include <cmath>
 
+#include <fmt/format.h>
+
+#include "data/ContentFiles.h"
 #include "data/SongFiles.h"
+#include "engine/core/Files.h"
+#include "engine/core/Parse.h"
 #include "engine/core/Random.h"
 #include "game/FickleWorld.h"
 #include "game/WholeGame.h"
@@ -33,6 +38,7 @@ protected:
         services().locale = dice_.among<std::string>({"en_US", "pt_BR", "ru_RU", "zh_TW", "ar_EG", "es_MX", "ja_JP"});
         if (dice_.oneIn(4)) javaSide.answer("getTotalMemory", std::int64_t{1024});
         setOnline(!dice_.oneIn(4));
+        if (GetParam() % 2 == 0) leaveEverySongOnTheServer();
         giveCoins(dice_.among<int>({0, 150, 5000}));
         giveDiamonds(dice_.among<int>({0, 3, 50}));
     }
@@ -60,6 +66,19 @@ protected:
 
 private:
     static constexpr int kFingers = 2;
+
+    void leaveEverySongOnTheServer() {
+        constexpr int kSongLoadColumn = 14, kPreviewLoadColumn = 15;
+        const std::string path = packagedCataloguePath("musiclist.csv");
+        std::string text;
+        for (const auto& line : split(files::read(path).value(), "\n")) {
+            auto cells = split(line, ",");
+            if (cells.size() > kPreviewLoadColumn) cells[kSongLoadColumn] = cells[kPreviewLoadColumn] = "1";
+            text += fmt::format("{}\n", fmt::join(cells, ","));
+        }
+        replaceAsset(path, text);
+        services().locale = "en_US";
+    }
 
     void act() {
         const int finger = dice_.roll(0, kFingers - 1);

@@ -5,6 +5,7 @@
 #include "app/ui/Kit.h"
 #include "app/ui/PromptNode.h"
 #include "home/ListMusicSelectItem.h"
+#include "home/RecommendSongLayers.h"
 #include "platform/ServerSettings.h"
 #include "support/Game.h"
 #include "support/SongFixtures.h"
@@ -357,6 +358,14 @@ TEST_F(Previews, ADownloadIsAskedForAgainOnlyWhenAnotherHasOvertakenIt) {
     tapCover(kAlsoFetched);
     tapCover(kFetched);
     while (!net.downloads.empty()) net.finishDownload("audio");
+    EXPECT_TRUE(hears(kFetched));
+}
+
+TEST_F(Previews, AnOffersOneThatIsStillOnItsWayIsNotPlayedOnComingBack) {
+    runningScene()->addChild(make<RecommendSongLayers>(kFetched, /*isGameOver=*/true));
+    spendInBackground(1);
+    EXPECT_NE(sound.state, State::Playing);
+    net.finishDownload("audio");
     EXPECT_TRUE(hears(kFetched));
 }
 

@@ -149,7 +149,7 @@ Readings rounds() {
         const int id = ids[(round - 1) % ids.size()];
         game.scrollTo(id);
         game.tapPlay(id);
-        const int usually = std::exchange(game.drawEvery, 1000);
+        const int usually = std::exchange(game.drawEvery, 2000);
         game.playThrough();
         game.drawEvery = usually;
         game.wait(3);

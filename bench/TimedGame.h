@@ -29,7 +29,7 @@ public:
     Frames record(const std::function<void()>& play);
 
     // Every recorded frame is drawn. To save time, only the first of each scene and one in so many of the others are.
-    int drawEvery = 60;
+    int drawEvery = 120;
 
 private:
     void TestBody() override {}

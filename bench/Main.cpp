@@ -1,3 +1,4 @@
+#include <array>
 #include <cstdio>
 #include <filesystem>
 #include <set>
@@ -54,13 +55,21 @@ double slowestStart(double songId) {
     return slowest;
 }
 
+// A single run's 99th percentile swings by a tenth, which is too much for a ratio of two.
+double medianListWork(int rows) {
+    std::array<double, 3> runs{};
+    for (double& run : runs) run = inFreshProcess(fmt::format("list {}", rows)).at("work_p99_ms");
+    std::ranges::sort(runs);
+    return runs[1];
+}
+
 void print(std::string_view name, double value) { fmt::print("{} {:g}\n", name, std::round(value * 1000) / 1000); }
 
 void measureEverything() {
     const double songId = inFreshProcess("densest").at("id");
     const Readings bare = inFreshProcess("bare");
     const Readings play = inFreshProcess(fmt::format("play {}", songId));
-    const Readings longList = inFreshProcess("list 300"), shortList = inFreshProcess("list 40");
+    const double longList = medianListWork(300), shortList = medianListWork(40);
     const double start = slowestStart(songId);
     const Readings memory = inFreshProcess("rounds");
 
@@ -68,8 +77,8 @@ void measureEverything() {
     print("frame_work_max_ms", play.at("work_max_ms"));
     print("frame_vs_bare", play.at("frame_ms") / bare.at("frame_ms"));
     print("draw_calls_max", play.at("draw_calls"));
-    print("list_scroll_p99_ms", longList.at("work_p99_ms"));
-    print("list_300_vs_40", longList.at("work_p99_ms") / shortList.at("work_p99_ms"));
+    print("list_scroll_p99_ms", longList);
+    print("list_300_vs_40", longList / shortList);
     print("song_start_ms", start);
     print("memory_over_bare_mb", std::max(memory.at("peak_mb"), play.at("peak_mb")) - bare.at("peak_mb"));
     print("memory_growth_mb", memory.at("growth_mb"));

@@ -19,6 +19,9 @@ class OneTestPerProcess : public testing::EmptyTestEventListener {
 // Fontconfig links its tables by offsets, which the leak checker cannot follow.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so"; }
 
+// GCC 12's leak checker guesses the extent of the GL driver's thread-local data, and now and then crashes on its guess.
+extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
+
 int main(int argc, char** argv) {
     // Tests need no display and no sound card.
     setenv("SDL_VIDEODRIVER", "offscreen", 1);

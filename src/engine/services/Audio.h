@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 namespace tunorra {
@@ -18,6 +19,12 @@ public:
     virtual void pauseMusic() {}
     // Only music that is paused goes on; stopped music stays stopped.
     virtual void resumeMusic() {}
+    // In seconds from the music's beginning: how far the sound device has taken it from the mixer. Nothing
+    // while no music plays: before it starts, while it is paused, once it has ended, or when its file could
+    // not be opened.
+    virtual std::optional<double> getMusicPosition() const { return std::nullopt; }
+    // Whether the file holds music that this player can open and play.
+    virtual bool canPlayMusic(std::string_view /*path*/) const { return true; }
     // From 0 to 1.
     virtual void setMusicVolume(float volume) { musicVolume_ = volume; }
     float getMusicVolume() const { return musicVolume_; }

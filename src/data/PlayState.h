@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/SongClock.h"
+
 namespace tunorra {
 
 class MusicRecordTemplate;
@@ -19,6 +21,9 @@ public:
     // The first-game guide is open.
     bool getIsOpenFirstLayer() const { return isOpenFirstLayer_; }
     void setIsOpenFirstLayer(bool on) { isOpenFirstLayer_ = on; }
+
+    // Where the game is in its song. The tile field advances it; its rows, the holds and the coin rain follow.
+    SongClock& songClock() { return songClock_; }
 
     // The tile field, in points and points a second.
     float getStartHeiht() const { return startHeiht_; }
@@ -83,6 +88,7 @@ private:
     bool isStartGame_ = false;
     bool isResetMusic_ = false;
     bool isOpenFirstLayer_ = false;
+    SongClock songClock_;
     float startHeiht_ = 0;
     float nodeUnitWidth_ = 0;
     float nodeUnitHeight_ = 0;

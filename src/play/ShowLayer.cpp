@@ -46,6 +46,7 @@ ShowLayer::ShowLayer(int width, int height, int columns, int rows)
 
 bool ShowLayer::init() {
     GameData& data = gameData();
+    data.songClock().reset();
     setSpecialMode(song_ && song_->getStartType() != 0);
     data.setIsStartSpecModelTx(specialMode_);
     data.setNodeUnitWidth(unit_.width);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "data/GameData.h"
 #include "engine/scene/Scene.h"
 #include "play/ShowRow.h"
 
@@ -78,7 +79,10 @@ private:
     bool isMeantForAnotherTile(const ShowNode& tile, Vec2 point) const;
 
     // ShowLayerLoop.cpp: a frame of play.
-    double scrolled() const { return playTime_ * speed_; }
+    static SongClock& clock() { return gameData().songClock(); }
+    // The frame's time has gone by: the clock listens to the music, if it plays.
+    static void tickClock(float dt);
+    double scrolled() const { return clock().now() * speed_; }
     void updateMove(float dt);
     void scrollRowsTo(double distance);
     void passLine(ShowRow& row, float from);
@@ -125,7 +129,6 @@ private:
     float speed_ = 0; // points a second
 
     State state_ = State::Waiting;
-    double playTime_ = 0;      // the position in the song
     bool specialMode_ = false; // of the next row to be built, well ahead of the one being played
     bool topBurstState_ = false;
 

@@ -103,7 +103,9 @@ void ShowLayer::dropCoin(int column) {
 }
 
 void ShowLayer::updataGlodMove(float dt) {
-    const float fall = height() * dt;
+    // The song may still be playing out under the rain.
+    tickClock(dt);
+    const float fall = height() * static_cast<float>(clock().lastStep());
     nextWaveHeight_ -= fall;
     for (Node* coin : coins_) coin->setPositionY(coin->getPositionY() - fall);
     while (!coins_.empty() && coins_.front()->getPositionY() < -unit_.height) {

@@ -2,6 +2,7 @@
 
 #include "app/NotificationNames.h"
 #include "data/GameData.h"
+#include "engine/services/Services.h"
 
 namespace tunorra {
 namespace {
@@ -20,9 +21,11 @@ constexpr std::size_t kRowsThatEndTheHold = 3;
 
 } // namespace
 
+void ShowLayer::tickClock(float dt) { clock().advance(dt, audio().getMusicPosition()); }
+
 void ShowLayer::updateMove(float dt) {
     const double before = scrolled();
-    playTime_ += dt;
+    tickClock(dt);
     scrollRowsTo(scrolled());
     // Whatever holds the refill back, no row may turn up in the middle of the screen.
     buildRowsBelow(height());

@@ -3,11 +3,19 @@
 #include "app/MusicCtrl.h"
 #include "data/GameData.h"
 #include "data/MusicDataCtrl.h"
+#include "engine/core/Log.h"
+#include "engine/services/Services.h"
 #include "play/JudgementDisplay.h"
 
 namespace tunorra {
 
-void ShowLayer::onTouchNodeBeginPerfect(CLICK_EVENT_TYPE judgement) { judgement_->show(judgement); }
+void ShowLayer::onTouchNodeBeginPerfect(CLICK_EVENT_TYPE judgement) {
+    judgement_->show(judgement);
+    // The timing of play can be checked from outside against the sound that was really heard.
+    if (const auto heard = audio().getMusicPosition()) {
+        logDebug("judgement {} with the music at {:.4f} s", static_cast<int>(judgement), *heard);
+    }
+}
 
 void ShowLayer::onTouchNodeScore(const ShowNode& tile) {
     score_ += tile.getNodeScore();
@@ -39,7 +47,7 @@ void ShowLayer::overGame() {
     const bool newRecord = score_ > bestScoreBefore_;
     const float progress = stars_ == 3 ? 100 : pgBarPercent_;
     gameData().setDataForSettlement(score_, stars_, coinsCollected_, /*diamonds=*/0, newRecord,
-                                    gameData().getIsCanFullAds(), progress, static_cast<int>(playTime_));
+                                    gameData().getIsCanFullAds(), progress, static_cast<int>(clock().now()));
     if (song_) {
         MusicDataCtrl::getInstance().saveBestScore(song_->getID(), score_);
         MusicDataCtrl::getInstance().saveBestStarCount(song_->getID(), stars_);

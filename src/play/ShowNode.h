@@ -103,6 +103,7 @@ private:
     void createFoot();
     void createPieces(float bodyHeight);
     void startHold(float localY);
+    // The bar climbs with the song's clock, which the field has advanced before.
     void onTrantionNodeUpdate(float dt);
     void updataTrantionNodeTx();
     void setUpdateTrantionNodeOpacity(int opacity);
@@ -137,6 +138,7 @@ private:
     Node* hand_ = nullptr;
     Armature* tapAnimation_ = nullptr;
     HoldEffect* hold_ = nullptr;
+    double holdUpdatedAt_ = 0; // by the song's clock
     std::vector<Node*> pieces_;
 
     std::function<void(CLICK_EVENT_TYPE)> onJudged_;

@@ -1,6 +1,7 @@
 #include "play/ShowNode.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "app/ui/Kit.h"
 #include "data/GameData.h"
@@ -80,15 +81,18 @@ float ShowNode::holdLimit() const { return noteHeight_ - kHoldTopMargin; }
 
 void ShowNode::startHold(float localY) {
     if (normalTileNodeNums_ > 1) hold_->start(std::max(0.0f, std::min(localY, holdLimit())));
+    holdUpdatedAt_ = gameData().songClock().now();
     timers().everyFrame(kHoldTimer, [this](float dt) { onTrantionNodeUpdate(dt); });
 }
 
-void ShowNode::onTrantionNodeUpdate(float dt) {
+void ShowNode::onTrantionNodeUpdate(float /*dt*/) {
+    const double now = gameData().songClock().now();
+    const auto songTime = static_cast<float>(now - std::exchange(holdUpdatedAt_, now));
     const float reach = hold_ ? hold_->getReach() : 0;
     if (reach <= holdLimit()) {
-        // A long frame must not carry the crest beyond the tile.
-        const float climbed = gameData().getNodeMoveSpeed() * addSpeed_ * dt;
-        if (hold_) hold_->setReach(std::min(reach + climbed, noteHeight_));
+        // A long frame must not carry the crest beyond the tile, nor a jump back below it.
+        const float climbed = gameData().getNodeMoveSpeed() * addSpeed_ * songTime;
+        if (hold_) hold_->setReach(std::clamp(reach + climbed, 0.0f, noteHeight_));
         return;
     }
     if (tapAnimation_) tapAnimation_->setOpacity(50);

@@ -1,5 +1,6 @@
 #include "engine/services/MixerAudio.h"
 
+#include <numeric>
 #include <span>
 #include <thread>
 
@@ -72,34 +73,48 @@ public:
     std::unique_ptr<Audio> player;
 };
 
-TEST_F(Loudspeaker, AfterManyPausesTheSongGoesOnWhereTheClockSays) {
+TEST_F(Loudspeaker, AfterManyPausesTheSongGoesOnWhereItWasHeardLast) {
     constexpr double kLength = 3;
     const std::string song = makeTone("song.mp3", kLength);
-    player->preloadMusic(song);
-    // The player reads the clock somewhere within each call, so the time played is known between two bounds.
-    double least = 0;
-    double most = 0;
-    const auto timed = [&](double sign, const auto& call) {
-        const double before = sign * now();
-        call();
-        const double after = sign * now();
-        least += std::min(before, after);
-        most += std::max(before, after);
-    };
-    timed(-1, [&] { player->playMusic(song, false); });
+    player->playMusic(song, false);
     for (int pause = 0; pause < 30; ++pause) {
         std::this_thread::sleep_for(17ms);
-        timed(+1, [&] { player->pauseMusic(); });
+        player->pauseMusic();
+        EXPECT_EQ(player->getMusicPosition(), std::nullopt);
         listen(0.08);
         player->pauseMusic();
-        timed(-1, [&] { player->resumeMusic(); });
+        player->resumeMusic();
     }
-    const double resumed = now();
+    std::this_thread::sleep_for(17ms);
+    player->pauseMusic();
+    listen(0.05);
+    player->resumeMusic();
+    const double position = player->getMusicPosition().value();
     listen(kLength);
 
-    const double wentOnAt = kLength - soundsHeard().back();
-    EXPECT_GT(wentOnAt, least + resumed - 2 * kMillisecond);
-    EXPECT_LT(wentOnAt, most + resumed + 2 * kMillisecond);
+    const std::vector<double> sounds = soundsHeard();
+    ASSERT_EQ(sounds.size(), 32);
+    EXPECT_NEAR(kLength - sounds.back(), position, 2 * kMillisecond);
+    // Nothing was skipped and nothing heard twice.
+    EXPECT_NEAR(std::accumulate(sounds.begin(), sounds.end(), 0.0), kLength, 2 * kMillisecond);
+    EXPECT_EQ(player->getMusicPosition(), std::nullopt);
+}
+
+// This device takes its sound at about twice the speed of the wall clock, as no real one would; the music's
+// position keeps to the device.
+TEST_F(Loudspeaker, ThePositionIsWhatTheDeviceHasTaken) {
+    player->playMusic(makeTone("song.mp3", 3), false);
+    const auto recorded = [&] { return static_cast<double>(fs::file_size(recording)) / sizeof(Frame) / kRate; };
+    const double startedAt = recorded();
+    const double startedBy = now();
+    std::this_thread::sleep_for(500ms);
+    const double position = player->getMusicPosition().value();
+    const double taken = recorded() - startedAt;
+    const double wallClock = now() - startedBy;
+
+    // The recording trails the mixer by what the file keeps in its buffer.
+    EXPECT_NEAR(position, taken, 0.05);
+    EXPECT_GT(position, wallClock + 0.15);
 }
 
 TEST_F(Loudspeaker, ALoopHasNoGapAndPreloadingDoesNotDisturbIt) {
@@ -149,6 +164,7 @@ TEST_F(Loudspeaker, AMissingOrDamagedFileGivesOneLineAndSilence) {
     writeFile(scratch / "page.mp3", "<html>" + std::string(5000, 'x'));
     for (const std::string name : {"absent.mp3", "empty.mp3", "page.mp3"}) {
         for (int time = 0; time < 2; ++time) player->playMusic((scratch / name).string(), true);
+        EXPECT_EQ(player->getMusicPosition(), std::nullopt);
         EXPECT_THAT(std::exchange(loggedErrors, {}), ElementsAre(HasSubstr(name)));
     }
     for (const std::string name : {"gone.mp3", "empty.mp3", "page.mp3"}) {

@@ -52,14 +52,15 @@ class Display:
 class RunningGame:
     """Points are those of the game's 720 × 1280 screen, counted from its bottom left."""
 
-    def __init__(self, display, data, *options, width=360):
+    def __init__(self, display, data, *options, width=360, environment=None):
         self.display = display
         self.scale = width / 720
         self.log = []
         self.unread = queue.SimpleQueue()
         self.process = subprocess.Popen(
             [GAME, "--verbose", "--data-dir", data, "--size", f"{width}x{width * 16 // 9}", *options],
-            env=display.environment, text=True, errors="replace", stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+            env=display.environment | (environment or {}), text=True, errors="replace", stdout=subprocess.PIPE,
+            stderr=subprocess.STDOUT)
         self.reader = threading.Thread(target=self.read_log)
         self.reader.start()
         self.window = None

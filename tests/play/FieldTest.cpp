@@ -115,6 +115,14 @@ TEST_F(Field, SelfPlayMissesNothingHoweverLongTheFrames) {
     EXPECT_EQ(score(), 90);
 }
 
+TEST_F(Field, ASoundDeviceThatTakesNothingLeavesTheFrameTimesToDriveThePlay) {
+    sound.takesNothing = true;
+    gameData().setIsSelfPlay(true);
+    start(singles(30), {.tiles = 30});
+    EXPECT_TRUE(waitUntil([] { return field()->getState() != State::Playing; }, 30));
+    EXPECT_EQ(score(), 90);
+}
+
 TEST_F(Field, OneLongFrameTakesOnlyTheLivesThereAreAndEndsTheGame) {
     hasThreeLives = true;
     start(singles(60), {.tiles = 60});

@@ -81,12 +81,20 @@ std::vector<Cue> cuesOf(const MusicRecordTemplate& song) {
 
 class Timing : public Play, public testing::WithParamInterface<int> {};
 
-TEST_P(Timing, RowsKeepToTheSongThroughUnevenFramesRevivesAndTheBackground) {
+// The sound device falls behind the harness's clock, as a starved one does, and now and then the whole
+// process stands still for three seconds, the device with it.
+TEST_P(Timing, RowsKeepToTheSongThroughUnevenFramesStopsRevivesAndTheBackground) {
     const std::vector<Cue> cues = cuesOf(song(GetParam()));
+    sound.pace = 0.96;
     player.start(GetParam());
     double worst = 0;
     std::set<int> seen;
     for (int frame = 1; field()->getState() == State::Playing; ++frame) {
+        if (frame % 331 == 0) {
+            sound.pace = 0;
+            player.step(3);
+            sound.pace = 0.96;
+        }
         player.step(frame % 97 == 0 ? 0.12f : randomFloat(0.004f, 0.04f));
         if (frame % 211 == 0) spendInBackground(3);
         if (frame % 500 == 0 && seen.size() + 20 < cues.size()) {
@@ -106,7 +114,7 @@ TEST_P(Timing, RowsKeepToTheSongThroughUnevenFramesRevivesAndTheBackground) {
     }
     EXPECT_EQ(field()->getState(), State::SongOver);
     EXPECT_TRUE(seen.contains(static_cast<int>(cues.size()) - 1));
-    EXPECT_LT(worst, 0.001);
+    EXPECT_LT(worst, 1.0 / 60);
 }
 
 INSTANTIATE_TEST_SUITE_P(Songs, Timing, testing::Values(kFirstSong, kExpertSong));

@@ -95,6 +95,17 @@ TEST_F(Hold, TheBarStaysUnderTheFingerUntilTheTileIsUsedUp) {
     EXPECT_EQ(score(), 1);
 }
 
+TEST_F(Hold, TheBarKeepsToTheSongWhenTheDeviceFallsBehindOrStops) {
+    sound.pace = 0.8;
+    wait(0.15f);
+    sound.pace = 0;
+    step(3);
+    sound.pace = 1;
+    step();
+    EXPECT_NEAR(bar()->convertToWorldSpace({0, bar()->height()}).y, kLine, 0.5);
+    EXPECT_TRUE(shows("pBarTop"));
+}
+
 TEST_F(Hold, LiftingEndsItAtOnce) {
     input().touchEnded(1, finger());
     EXPECT_TRUE(hasEndLook());

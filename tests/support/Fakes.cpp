@@ -35,6 +35,11 @@ void RecordingAudio::playMusic(std::string_view path, bool loop) {
     wasPlaying_ = false;
 }
 
+std::optional<double> RecordingAudio::getMusicPosition() const {
+    if (state != State::Playing) return std::nullopt;
+    return takesNothing ? 0 : position;
+}
+
 void RecordingAudio::pauseMusic() {
     if (state == State::Playing) state = State::Paused;
 }

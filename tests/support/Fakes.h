@@ -18,14 +18,19 @@ public:
     void pauseMusic() override;
     void resumeMusic() override;
     int playEffect(std::string_view path, bool loop) override;
+    std::optional<double> getMusicPosition() const override;
     // The harness's clock. The time went by since the last mark, in the state that the music had then.
-    void advance(double seconds) { position += wasPlaying_ ? seconds : 0; }
+    void advance(double seconds) { position += wasPlaying_ ? seconds * pace : 0; }
     void mark() { wasPlaying_ = state == State::Playing; }
 
     State state = State::Stopped;
     std::string music;
     bool looping = false;
     double position = 0; // seconds into the music
+    // Of the sound device against the harness's clock: below 1 for one that falls behind, 0 for a stopped one.
+    double pace = 1;
+    // Such a device has not begun the music: it has been opened and takes nothing.
+    bool takesNothing = false;
     std::vector<std::string> effects;
 
 private:

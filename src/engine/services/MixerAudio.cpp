@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <map>
+#include <mutex>
 #include <optional>
 
 #include <SDL.h>
@@ -56,6 +58,62 @@ private:
     bool open_;
 };
 
+// Where the music stands, counted in the frames that the device has taken from the mixer. Its clock is the
+// device's own, which may run slower or faster than the wall clock, and stops with the process.
+class Playhead {
+public:
+    Playhead() { Mix_SetPostMix(&Playhead::onMixed, this); }
+    Playhead(const Playhead&) = delete;
+    Playhead& operator=(const Playhead&) = delete;
+    ~Playhead() { Mix_SetPostMix(nullptr, nullptr); }
+
+    // From here on, counting starts again at this position.
+    void startAt(double seconds) {
+        const Lock lock(mutex_);
+        anchor_ = seconds;
+        framesMixed_ = 0;
+    }
+    // Keeps the frames counted so far, so that a pause and a resume lose none of them.
+    void restart() {
+        const Lock lock(mutex_);
+        anchor_ = counted();
+        framesMixed_ = 0;
+    }
+
+    // The latest buffer is the one that the device has begun to play; within it the time since it was
+    // taken tells how far it has got. The first buffer has not begun until the device has taken it.
+    double position() const {
+        const Lock lock(mutex_);
+        if (framesMixed_ == 0) return anchor_;
+        const double intoBuffer = std::chrono::duration<double>(Clock::now() - lastMixed_).count();
+        return anchor_ + static_cast<double>(framesMixed_ - lastBuffer_) / kSampleRate +
+               std::clamp(intoBuffer, 0.0, static_cast<double>(lastBuffer_) / kSampleRate);
+    }
+
+private:
+    // Every call that changes the music waits for the device's thread to finish mixing, so a count taken
+    // there always belongs to the music that was mixed.
+    using Lock = std::lock_guard<std::mutex>;
+
+    double counted() const { return anchor_ + static_cast<double>(framesMixed_) / kSampleRate; }
+
+    // On the device's thread, after the music of this buffer has been mixed.
+    static void onMixed(void* self, Uint8* /*stream*/, int bytes) {
+        auto& playhead = *static_cast<Playhead*>(self);
+        if (!Mix_PlayingMusic() || Mix_PausedMusic()) return;
+        const Lock lock(playhead.mutex_);
+        playhead.lastBuffer_ = static_cast<std::uint64_t>(bytes) / (kStereo * sizeof(Sint16));
+        playhead.framesMixed_ += playhead.lastBuffer_;
+        playhead.lastMixed_ = Clock::now();
+    }
+
+    mutable std::mutex mutex_;
+    double anchor_ = 0;
+    std::uint64_t framesMixed_ = 0;
+    std::uint64_t lastBuffer_ = 0;
+    Clock::time_point lastMixed_;
+};
+
 class MixerAudio final : public Audio {
 public:
     explicit MixerAudio(std::unique_ptr<Device> device) : device_(std::move(device)) {
@@ -65,32 +123,37 @@ public:
     void preloadMusic(std::string_view path) override { cache_.load(path); }
 
     void playMusic(std::string_view path, bool loop) override {
-        origin_ = Clock::now();
         stopMusic();
         music_ = cache_.load(path);
         looping_ = loop;
-        if (music_) Mix_FadeInMusicPos(music_->stream.get(), loop ? kForever : 0, 0, duePosition());
+        playhead_.startAt(0);
+        if (music_) Mix_PlayMusic(music_->stream.get(), loop ? kForever : 0);
     }
 
     void stopMusic() override {
         Mix_HaltMusic();
         music_.reset();
-        pausedAt_.reset();
     }
 
+    // The mixer stops and goes on between two buffers, so the frames counted are exactly those played, and
+    // the music goes on from where it was heard last.
     void pauseMusic() override {
-        if (!music_ || pausedAt_) return;
-        pausedAt_ = Clock::now();
+        if (!music_ || Mix_PausedMusic()) return;
         Mix_PauseMusic();
+        playhead_.restart();
     }
 
     void resumeMusic() override {
-        if (!pausedAt_) return;
-        origin_ += Clock::now() - *pausedAt_;
-        pausedAt_.reset();
-        // The mixer pauses only between buffers. Going on from where it stopped would add up those roundings.
-        if (Mix_PlayingMusic()) Mix_SetMusicPosition(duePosition());
+        if (!music_ || !Mix_PausedMusic()) return;
+        playhead_.restart();
         Mix_ResumeMusic();
+    }
+
+    std::optional<double> getMusicPosition() const override {
+        if (!music_ || !Mix_PlayingMusic() || Mix_PausedMusic()) return std::nullopt;
+        const double position = playhead_.position();
+        const double length = Mix_MusicDuration(music_->stream.get());
+        return looping_ && length > 0 ? std::fmod(position, length) : position;
     }
 
     void setMusicVolume(float volume) override {
@@ -114,13 +177,6 @@ public:
 private:
     using Effect = std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)>;
 
-    // In seconds, by the clock.
-    double duePosition() const {
-        const double played = std::chrono::duration<double>(Clock::now() - origin_).count();
-        const double length = Mix_MusicDuration(music_->stream.get());
-        return looping_ && length > 0 ? std::fmod(played, length) : played;
-    }
-
     Mix_Chunk* effect(std::string_view path) {
         auto known = effects_.find(path);
         if (known == effects_.end()) known = effects_.emplace(path, decodeEffect(path)).first;
@@ -139,13 +195,11 @@ private:
 
     // First, so that it is closed after the sounds have been freed.
     std::unique_ptr<Device> device_;
+    Playhead playhead_;
     std::map<std::string, Effect, std::less<>> effects_;
     MusicCache cache_;
     std::shared_ptr<const Music> music_;
     bool looping_ = false;
-    // When the music would have begun, had it never been paused.
-    Clock::time_point origin_;
-    std::optional<Clock::time_point> pausedAt_;
 };
 
 } // namespace

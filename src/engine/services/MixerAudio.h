@@ -6,8 +6,8 @@
 
 namespace tunorra {
 
-// The machine's sound device, or the silent player when it has none. Music keeps to the monotonic clock:
-// it stands at the time that it has spent playing, however often it was paused.
+// The machine's sound device, or the silent player when it has none. The music's position is counted in
+// the frames that the device has taken, so it keeps the device's pace, whatever the wall clock does.
 std::unique_ptr<Audio> openMixerAudio();
 
 } // namespace tunorra

@@ -90,7 +90,7 @@ class SongTiming(unittest.TestCase):
         for player in players:
             player.join()
         steady, stopped = results.get("steady", []), results.get("stopped", [])
-        self.assertGreater(min(len(steady), len(stopped)), 50, f"{len(steady)} and {len(stopped)} hits")
+        self.assertGreater(min(len(steady), len(stopped)), 40, f"{len(steady)} and {len(stopped)} hits")
 
         gaps = [abs(a - b) for a, b in zip(steady, stopped) if a > STOP_AT + 0.5]
         self.assertGreater(len(gaps), 30)

@@ -18,6 +18,8 @@ public:
     void pauseMusic() override;
     void resumeMusic() override;
     int playEffect(std::string_view path, bool loop) override;
+    // Any file that is there, unless its bytes are among `unplayable`.
+    bool canPlayMusic(std::string_view path) const override;
     // The harness's clock. The time went by since the last mark, in the state that the music had then.
     void advance(double seconds) { position += wasPlaying_ ? seconds : 0; }
     void mark() { wasPlaying_ = state == State::Playing; }
@@ -27,6 +29,7 @@ public:
     bool looping = false;
     double position = 0; // seconds into the music
     std::vector<std::string> effects;
+    std::set<std::string> unplayable; // whole contents of files that hold no music
 
 private:
     bool wasPlaying_ = false;

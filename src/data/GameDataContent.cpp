@@ -40,7 +40,12 @@ bool GameData::getSongLoadType(int songId, bool preview) {
     const auto* record = MusicDataCtrl::getInstance().getRecord(songId);
     if (!record || record->getLoadType(preview) == LoadType::Packaged) return true;
     const std::string path = storedSongPath(songFileName(songId, preview));
-    if (preview) return files::exists(path);
+    if (preview) {
+        if (audio().canPlayMusic(path)) return true;
+        // A preview has no digest: this is how a page stored in its place is found, and then fetched again.
+        files::remove(path);
+        return false;
+    }
 
     const bool intact = verifiedSongs_.verify(path, record->getMd5Str());
     if (intact) {

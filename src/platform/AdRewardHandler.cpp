@@ -77,7 +77,7 @@ void AdRewardHandler::showAvailableVideo(std::string_view showText) {
     MusicCtrl::getInstance().setBgMusicVolume(0);
     MusicCtrl::getInstance().pauseMusicBg();
     placement_.track("ads_show");
-    watchdog_.start([this] { onCanceled(); });
+    watchdog_.start([this] { onAbandoned(); });
     ads.showRewardedAds(showText);
 }
 
@@ -99,6 +99,14 @@ void AdRewardHandler::onCanceled() {
     endShow(RewardResult::Failed);
     preloadNextVideo();
     EquipmentCtrl::getInstance().debugLog(kVideoLogTag, "set callback false");
+}
+
+void AdRewardHandler::onAbandoned() {
+    // The Java side may still answer this show, and a later request would take its answer for its own.
+    auto& ads = AdvertisingCtrl::getInstance();
+    ads.setRewardedAdViewedCallback({});
+    ads.setRewardedAdCanceledCallback({});
+    onCanceled();
 }
 
 void AdRewardHandler::preloadNextVideo() {

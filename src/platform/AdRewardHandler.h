@@ -25,6 +25,8 @@ private:
     static void cleanVideoCallbacks();
     void onViewed();
     void onCanceled();
+    // The watchdog's way out of a show that was never answered.
+    void onAbandoned();
     void preloadNextVideo();
 
     AdPlacement placement_;

@@ -13,6 +13,17 @@ namespace tunorra {
 
 using Outcome = HttpHelperFile::Outcome;
 
+namespace {
+
+// A preview comes without a digest. It has at least to be a sound, or a page that a server sent in its place
+// would be kept for good.
+HttpHelperFile::Check soundCheck(const std::string& md5) {
+    if (!md5.empty()) return HttpHelperFile::digestCheck(md5);
+    return [](const std::string& path) { return audio().canPlayMusic(path); };
+}
+
+} // namespace
+
 bool HttpHelper::startLoading(std::string_view fileName, std::string_view md5, bool withProgress, bool checkLocal) {
     ++serial_;
     fileName_ = fileName;
@@ -30,7 +41,7 @@ void HttpHelper::cleanDownLoadCallbacks() {
 
 bool HttpHelper::chackLocal() const {
     const std::string path = storedSongPath(fileName_);
-    if (HttpHelperFile::digestCheck(md5_)(path)) return true;
+    if (soundCheck(md5_)(path)) return true;
     if (files::exists(path)) files::remove(path);
     return false;
 }
@@ -46,7 +57,7 @@ void HttpHelper::startLoadSend() {
         .baseUrl = serverSettings().SongDownloadBaseUrl,
         .remoteName = fileName_,
         .path = storedSongPath(fileName_),
-        .isSound = HttpHelperFile::digestCheck(md5_),
+        .isSound = soundCheck(md5_),
         .onProgress = onProgress,
         .onFinished = onFinished,
     };

@@ -27,7 +27,9 @@ class HttpHelper {
 public:
     static HttpHelper& getInstance() { return singleton<HttpHelper>(); }
 
-    // True, with nothing fetched or reported, when `checkLocal` is set and the stored file will do.
+    // True, with nothing fetched or reported, when `checkLocal` is set and the stored file will do. A file
+    // will do when it has the MD5, or without one when the audio layer can play it; a download that will not
+    // do fails and leaves the stored file as it was.
     //
     // With progress, the progress and success callbacks hear of the download, and without an MD5 so do the
     // observers of notice::kSongLoading. Without progress, only the load-success callback does, and only of

@@ -176,6 +176,27 @@ TEST_F(Loudspeaker, AMissingOrDamagedFileGivesOneLineAndSilence) {
     EXPECT_THAT(soundsHeard(), testing::IsEmpty());
 }
 
+TEST_F(Loudspeaker, OnlyMusicCanBePlayedAndWithoutADeviceItIsKnownByItsFirstBytes) {
+    writeFile(scratch / "empty.mp3", "");
+    writeFile(scratch / "page.mp3", "<html>" + std::string(5000, 'x'));
+    writeFile(scratch / "garbled.mp3", "\xFF\xFB" + std::string(5000, 'x'));
+    const struct {
+        std::string path;
+        bool playable;
+        bool playableWithoutDevice;
+    } cases[] = {
+        {makeTone("tone.mp3", 0.1), true, true},           {"localFile/1112_s.mp3", true, true},
+        {(scratch / "garbled.mp3").string(), false, true}, {(scratch / "page.mp3").string(), false, false},
+        {(scratch / "empty.mp3").string(), false, false},  {(scratch / "absent.mp3").string(), false, false},
+    };
+    const Audio silent;
+    for (const auto& [path, playable, playableWithoutDevice] : cases) {
+        EXPECT_EQ(player->canPlayMusic(path), playable) << path;
+        EXPECT_EQ(silent.canPlayMusic(path), playableWithoutDevice) << path;
+    }
+    EXPECT_THAT(loggedErrors, testing::IsEmpty());
+}
+
 TEST_F(Loudspeaker, WithoutADeviceTheGameRunsSilent) {
     player.reset();
     setenv("SDL_AUDIODRIVER", "none", 1);

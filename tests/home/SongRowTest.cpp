@@ -352,6 +352,22 @@ TEST_F(Previews, AFailedDownloadIsTriedAgainByTheNextTapAndHeardEvenWithItsRowGo
     EXPECT_TRUE(hears(kFetched));
 }
 
+TEST_F(Previews, APageInPlaceOfOneIsNeitherKeptNorPlayedAndTheNextTapFetchesItAgain) {
+    constexpr auto kPage = "<html>Sign in to this network</html>";
+    sound.unplayable = {kPage};
+    writeFile(dataDirectory / "localFile" / fmt::format("{}_s.mp3", kFetched), kPage);
+    tapCover(kFetched);
+    ASSERT_EQ(net.downloads.size(), 1u);
+    net.finishDownload(kPage);
+    EXPECT_FALSE(hears(kFetched));
+    EXPECT_THAT(rowsShownPlaying(), IsEmpty());
+
+    tapCover(kFetched);
+    ASSERT_EQ(net.downloads.size(), 1u);
+    net.finishDownload("audio");
+    EXPECT_TRUE(hears(kFetched));
+}
+
 TEST_F(Previews, ADownloadIsAskedForAgainOnlyWhenAnotherHasOvertakenIt) {
     for (const int id : {kFetched, kFetched, kFetched}) tapCover(id);
     EXPECT_EQ(net.downloads.size(), 1u);

@@ -127,6 +127,29 @@ TEST_F(RewardedVideo, AnEarlierWaitDoesNotFailALaterRequest) {
     EXPECT_THAT(messages, IsEmpty());
 }
 
+TEST_F(RewardedVideo, OneGivenUpForWantOfAnAnswerGrantsNothingWhenTheAnswerComesLate) {
+    ads.nextVideo = ScriptedAds::Video::Unanswered;
+    ask();
+    wait(6);
+    tap(Vec2{360, 640});
+    ASSERT_EQ(result(), RewardResult::Failed);
+    data.removeRewordLayer();
+
+    ads.videoLoaded = false;
+    ads.nextVideo = ScriptedAds::Video::Watched;
+    ask();
+    fromJava::onRewardedAdViewed();
+    wait(1);
+    EXPECT_EQ(result(), RewardResult::Pending);
+    EXPECT_EQ(data.getAdvShowCount(), 0);
+
+    ads.loadVideo();
+    wait(0.1f);
+    EXPECT_EQ(result(), RewardResult::Earned);
+    EXPECT_EQ(ads.videosShown, 2);
+    EXPECT_EQ(data.getAdvShowCount(), 1);
+}
+
 TEST_F(RewardedVideo, AtTheDailyCapAnUncollectedRewardGrantsNothing) {
     data.setAdvShowCount(29);
     ask();

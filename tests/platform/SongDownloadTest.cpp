@@ -88,6 +88,24 @@ TEST_F(SongDownload, AFailedProbeEndsAPreviewToo) {
     EXPECT_THAT(posted, ElementsAre("5_s.mp3 -1"));
 }
 
+TEST_F(SongDownload, APageInPlaceOfAPreviewFailsOnceAndLeavesTheStoredOneAlone) {
+    constexpr auto kPage = "<html>Not found</html>";
+    sound.unplayable = {kPage};
+    writeFile(folder / "5_s.mp3", kSong);
+    fetchPreview("5_s.mp3");
+    net.downloads.at(0).onProgress(1, 2);
+    net.finishDownload(kPage);
+    fetchQuietly("6_s.mp3");
+    net.finishDownload(kPage);
+
+    EXPECT_EQ(stored("5_s.mp3"), kSong);
+    EXPECT_EQ(stored("6_s.mp3"), std::nullopt);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1);
+    EXPECT_THAT(heard, ElementsAre("50%", "failed"));
+    EXPECT_THAT(posted, ElementsAre("5_s.mp3 50", "5_s.mp3 -1"));
+    EXPECT_THAT(net.requests, IsEmpty()) << "the server answered, so the network works";
+}
+
 TEST_F(SongDownload, ALaterDownloadHearsNothingOfEarlierOnes) {
     fetchSong("25.mp3");
     net.finishDownload(std::nullopt);

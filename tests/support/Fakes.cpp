@@ -54,6 +54,11 @@ int RecordingAudio::playEffect(std::string_view path, bool) {
     return static_cast<int>(effects.size());
 }
 
+bool RecordingAudio::canPlayMusic(std::string_view path) const {
+    const auto bytes = files::read(path);
+    return bytes && !unplayable.contains(*bytes);
+}
+
 ScriptedJava::ScriptedJava() {
     answer("getTotalMemory", std::int64_t{8192});
     answer("getVersionName", "1.0.0");

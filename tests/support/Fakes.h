@@ -19,6 +19,8 @@ public:
     void resumeMusic() override;
     int playEffect(std::string_view path, bool loop) override;
     std::optional<double> getMusicPosition() const override;
+    // Any file that is there, unless its bytes are among `unplayable`.
+    bool canPlayMusic(std::string_view path) const override;
     // The harness's clock. The time went by since the last mark, in the state that the music had then.
     void advance(double seconds) { position += wasPlaying_ ? seconds * pace : 0; }
     void mark() { wasPlaying_ = state == State::Playing; }
@@ -32,6 +34,7 @@ public:
     // Such a device has not begun the music: it has been opened and takes nothing.
     bool takesNothing = false;
     std::vector<std::string> effects;
+    std::set<std::string> unplayable; // whole contents of files that hold no music
 
 private:
     bool wasPlaying_ = false;

@@ -23,8 +23,9 @@ public:
     // while no music plays: before it starts, while it is paused, once it has ended, or when its file could
     // not be opened.
     virtual std::optional<double> getMusicPosition() const { return std::nullopt; }
-    // Whether the file holds music that this player can open and play.
-    virtual bool canPlayMusic(std::string_view /*path*/) const { return true; }
+    // Whether the file holds music that this player can open and play. Without a decoder, the silent
+    // player goes by the file's first bytes.
+    virtual bool canPlayMusic(std::string_view path) const;
     // From 0 to 1.
     virtual void setMusicVolume(float volume) { musicVolume_ = volume; }
     float getMusicVolume() const { return musicVolume_; }

@@ -173,6 +173,7 @@ public:
     void stopAllEffects() override { Mix_HaltChannel(kAnyChannel); }
     void pauseAllEffects() override { Mix_Pause(kAnyChannel); }
     void resumeAllEffects() override { Mix_Resume(kAnyChannel); }
+    bool canPlayMusic(std::string_view path) const override { return canOpenMusic(path); }
 
 private:
     using Effect = std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)>;

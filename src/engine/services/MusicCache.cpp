@@ -10,19 +10,28 @@ namespace {
 
 constexpr std::size_t kCapacity = 3;
 
+// The stream reads the bytes as it plays, so they must outlive it.
+MusicStream openMp3(const std::string& bytes) {
+    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    return {source ? Mix_LoadMUSType_RW(source, MUS_MP3, SDL_TRUE) : nullptr, Mix_FreeMusic};
+}
+
 std::shared_ptr<const Music> readMusic(std::string_view path, std::filesystem::file_time_type written) {
     auto music = std::make_shared<Music>();
     music->path = path;
     music->written = written;
     music->bytes = files::read(path).value_or("");
-    if (SDL_RWops* source = SDL_RWFromConstMem(music->bytes.data(), static_cast<int>(music->bytes.size()))) {
-        music->stream.reset(Mix_LoadMUSType_RW(source, MUS_MP3, SDL_TRUE));
-    }
+    music->stream = openMp3(music->bytes);
     if (!music->stream) logError("cannot play '{}': it is not an MP3 file", path);
     return music;
 }
 
 } // namespace
+
+bool canOpenMusic(std::string_view path) {
+    const auto bytes = files::read(path);
+    return bytes && openMp3(*bytes);
+}
 
 std::shared_ptr<const Music> MusicCache::load(std::string_view path) {
     namespace fs = std::filesystem;

@@ -28,9 +28,9 @@ HoldEffect::HoldEffect(const TileSeries& series, Size tileSize)
 }
 
 void HoldEffect::addFrame(const TileSeries& series) {
-    const auto add = [&](TileSeries::Hold piece, Vec2 anchor, Vec2 at) -> Node* {
+    const auto add = [&](TileSeries::Hold piece, Vec2 anchor, Vec2 at, std::string_view name = {}) -> Node* {
         return place(this, CreateSprite(series.hold(piece)),
-                     {.at = at, .z = kBarZ, .anchor = anchor, .visible = false});
+                     {.at = at, .z = kBarZ, .anchor = anchor, .name = name, .visible = false});
     };
     constexpr float kGap = 6;
     const float side = tileSize_.width / 2 + 1;
@@ -44,10 +44,11 @@ void HoldEffect::addFrame(const TileSeries& series) {
                      add(GrowingRight, anchor::kBottomLeft, {side, 0})};
     frameRest_ = {add(FullLeft, anchor::kBottomRight, {-side, 0}), add(FullRight, anchor::kBottomLeft, {side, 0})};
     for (Node* fullSide : frameRest_) setHeight(fullSide, tileSize_.height);
-    frameRest_.insert(frameRest_.end(), {topEdge, add(TopLeft, anchor::kBottomRight, {-corner, top}),
-                                         add(TopRight, anchor::kBottomLeft, {corner, top})});
-    frameBottom_ = {bottomEdge, add(BottomLeft, anchor::kTopRight, {-corner, -kGap}),
-                    add(BottomRight, anchor::kTopLeft, {corner, -kGap})};
+    frameRest_.push_back(topEdge);
+    topCorners_ = {add(TopLeft, anchor::kBottomRight, {-corner, top}, "cornerTL"),
+                   add(TopRight, anchor::kBottomLeft, {corner, top}, "cornerTR")};
+    frameBottom_ = {bottomEdge, add(BottomLeft, anchor::kTopRight, {-corner, -kGap}, "cornerBL"),
+                    add(BottomRight, anchor::kTopLeft, {corner, -kGap}, "cornerBR")};
 }
 
 void HoldEffect::addCrest(const TileSeries& series) {
@@ -100,7 +101,8 @@ void HoldEffect::finish() {
     bar_->setOpacity(50);
     setAllVisible(growingSides_, false);
     setAllVisible(frameRest_, true);
-    for (const auto* pieces : {&frameBottom_, &frameRest_}) {
+    setAllVisible(topCorners_, true);
+    for (const auto* pieces : {&frameBottom_, &frameRest_, &topCorners_}) {
         for (Node* piece : *pieces) piece->run(fadeTo(0.4f, 51));
     }
 }
@@ -109,8 +111,10 @@ void HoldEffect::close() {
     for (Node* effect : std::initializer_list<Node*>{trail_, sparks_, orb_}) {
         if (effect) effect->setVisible(false);
     }
+    // The full sides and the top edge stay: they outline a hold that was completed.
     setAllVisible(growingSides_, false);
     setAllVisible(frameBottom_, false);
+    setAllVisible(topCorners_, false);
 }
 
 } // namespace tunorra

@@ -47,6 +47,7 @@ private:
     std::vector<Node*> growingSides_;
     std::vector<Node*> frameBottom_;
     std::vector<Node*> frameRest_;
+    std::vector<Node*> topCorners_;
 };
 
 } // namespace tunorra

@@ -120,6 +120,24 @@ TEST_F(Hold, SlidingOffFreezesIt) {
     EXPECT_TRUE(shows("pBarTop"));
 }
 
+// What a death does to every row on the screen, to a long tile whose hold has been completed.
+TEST_F(Play, ADeathHidesAllFourCornersOfACompletedHoldsFrameButNotItsOutline) {
+    start("c[J],O[J]," + singles(6), {.startType = 1});
+    bring(0, kLine - 100);
+    input().touchBegan(1, {ScriptedPlayer::aimAt(*tile(0)).x, kLine});
+    step(0);
+    ASSERT_TRUE(waitUntil([this] { return !find("pBarTop", tile(0)); }, 1.5f));
+    const std::string corners[] = {"cornerTL", "cornerTR", "cornerBL", "cornerBR"};
+    for (const auto& corner : corners) {
+        ASSERT_NE(find(corner, tile(0)), nullptr) << corner;
+        EXPECT_TRUE(find(corner, tile(0))->isVisible()) << corner;
+    }
+
+    row(0)->closeNodeTx();
+    for (const auto& corner : corners) EXPECT_FALSE(find(corner, tile(0))->isVisible()) << corner;
+    EXPECT_TRUE(find("pBar", tile(0))->isVisible());
+}
+
 TEST(LongTileLayout, ItsPiecesReachTheTopWithoutAGap) {
     using enum LongTilePiece::Kind;
     const std::pair<float, std::vector<LongTilePiece>> cases[] = {

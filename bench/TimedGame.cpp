@@ -10,13 +10,51 @@
 #include "results/GameOverScene.h"
 
 namespace tunorra::bench {
+namespace {
+
+// The real mixer, whose music stands where the benchmark's clock says: its frames go by faster than a sound
+// device takes the music, and the tiles keep to the music.
+class MixerOnTheBenchClock final : public Audio {
+public:
+    MixerOnTheBenchClock(std::unique_ptr<Audio> mixer, Audio& clock) : mixer_(std::move(mixer)), clock_(clock) {}
+
+    void preloadMusic(std::string_view path) override { mixer_->preloadMusic(path); }
+    void playMusic(std::string_view path, bool loop) override { both(&Audio::playMusic, path, loop); }
+    void stopMusic() override { both(&Audio::stopMusic); }
+    void pauseMusic() override { both(&Audio::pauseMusic); }
+    void resumeMusic() override { both(&Audio::resumeMusic); }
+    std::optional<double> getMusicPosition() const override { return clock_.getMusicPosition(); }
+    bool canPlayMusic(std::string_view path) const override { return mixer_->canPlayMusic(path); }
+    void setMusicVolume(float volume) override {
+        Audio::setMusicVolume(volume);
+        both(&Audio::setMusicVolume, volume);
+    }
+    void preloadEffect(std::string_view path) override { mixer_->preloadEffect(path); }
+    int playEffect(std::string_view path, bool loop) override { return mixer_->playEffect(path, loop); }
+    void stopAllEffects() override { mixer_->stopAllEffects(); }
+    void pauseAllEffects() override { mixer_->pauseAllEffects(); }
+    void resumeAllEffects() override { mixer_->resumeAllEffects(); }
+
+private:
+    template <class... Args, class... Given>
+    void both(void (Audio::*call)(Args...), Given&&... arguments) {
+        (mixer_.get()->*call)(arguments...);
+        (clock_.*call)(arguments...);
+    }
+
+    std::unique_ptr<Audio> mixer_;
+    Audio& clock_;
+};
+
+} // namespace
 
 TimedGame::TimedGame() {
     // Kept, since the harness still refers to its scripted services.
-    static const Services scripted = std::exchange(services(), {.audio = openMixerAudio(),
-                                                                .store = openSqliteStore(dataDirectory),
-                                                                .java = std::make_unique<DesktopJava>(),
-                                                                .network = openCurlNetwork()});
+    static const Services scripted =
+        std::exchange(services(), {.audio = std::make_unique<MixerOnTheBenchClock>(openMixerAudio(), sound),
+                                   .store = openSqliteStore(dataDirectory),
+                                   .java = std::make_unique<DesktopJava>(),
+                                   .network = openCurlNetwork()});
     afterStep = [this](float) { finishFrame(); };
     player.collectsCoins = true;
 }

@@ -85,7 +85,7 @@ void Phone::endVideo(void (*report)()) {
     updateBackground();
 }
 
-void Phone::updateBackground() { focused_ && !video_ ? director().enterForeground() : director().enterBackground(); }
+void Phone::updateBackground() { isInFront() && !video_ ? director().enterForeground() : director().enterBackground(); }
 
 Vec2 Phone::toWorld(Vec2 pixel) const {
     const Vec2 offset = pixel - viewport_.origin;

@@ -24,7 +24,7 @@ public:
     void draw(DrawList& list);
 
     // Nothing moves: the host may sleep until the next event.
-    bool isIdle() const { return !focused_ && !video_; }
+    bool isIdle() const { return !isInFront() && !video_; }
     bool wasClosed() const { return closed_; }
 
 private:
@@ -32,11 +32,14 @@ private:
     void on(const WheelEvent& event);
     void on(const KeyEvent& event);
     void on(const FocusEvent& event) { focused_ = event.focused; }
+    void on(const VisibilityEvent& event) { visible_ = event.visible; }
     void on(const RedrawEvent&) {}
     void on(const CloseEvent&) { closed_ = true; }
 
     void pressColumn(int column, bool down);
     void endVideo(void (*report)());
+    // Where the player is looking: the window is on the screen and has the keyboard.
+    bool isInFront() const { return focused_ && visible_; }
     void updateBackground();
     Vec2 toWorld(Vec2 pixel) const;
 
@@ -45,6 +48,7 @@ private:
     Handle<VideoCard> video_;
     float unplayedTime_ = 0;
     bool focused_ = true;
+    bool visible_ = true;
     bool closed_ = false;
 };
 

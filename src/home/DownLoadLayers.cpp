@@ -23,6 +23,11 @@ std::string loadingText(float percent) { return fmt::format("Loading...{}%", sta
 
 Vec2 aboveBase(float height) { return inWindow(0.5f, 0) + Vec2{0, kBaseY + height}; }
 
+// Where the bar has filled up to, in its parent's coordinates: the bar's pictures are centred on its position.
+Vec2 alongBar(const GuiProgressBar* bar, float percent) {
+    return bar->getPosition() + Vec2{(percent / 100 - 0.5f) * bar->width(), 0};
+}
+
 } // namespace
 
 void DownLoadLayers::open(int songId, Callback onFinish, Callback onFail) {
@@ -58,10 +63,8 @@ void DownLoadLayers::initView() {
 
 void DownLoadLayers::createLable() {
     progressBar_ = place(this, make<GuiProgressBar>("proBg.png", "proDi.png"), {.at = aboveBase(40)});
-    // The icon travels the whole window, so the bar has to span it on a wide one too.
-    progressBar_->setScaleX(width() / progressBar_->getProgressBg()->width());
-    progressIcon_ =
-        place(this, CreateSprite("gameScene/wf1_pic_7_2.png"), {.at = {0, kBaseY + 40}, .z = 1, .scale = 1.5f});
+    progressIcon_ = place(this, CreateSprite("gameScene/wf1_pic_7_2.png"),
+                          {.at = alongBar(progressBar_, 0), .z = 1, .scale = 1.5f});
     loadingLabel_ = place(this, plainLabel(loadingText(0), kFontSize),
                           {.at = aboveBase(70 + progressBar_->height() / 2), .anchor = anchor::kBottom});
     failLabel_ = place(this, languageLabel("code1_Key", kFontSize), {.at = aboveBase(180), .z = 1, .visible = false});
@@ -84,7 +87,7 @@ void DownLoadLayers::startHttpLoad() {
 void DownLoadLayers::updateProgress(float percent) {
     if (percent <= progressBar_->getPercentage()) return;
     progressBar_->setPercentage(percent);
-    progressIcon_->setPositionX(width() * percent / 100);
+    progressIcon_->setPosition(alongBar(progressBar_, percent));
     loadingLabel_->setString(loadingText(percent));
 }
 

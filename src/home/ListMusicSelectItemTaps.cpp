@@ -59,10 +59,13 @@ void ListMusicSelectItem::clickPlayBtn(PlayTag tag) {
     const std::string placement = isOverLayer_ ? "result" : "main";
     playClick();
     trackEventListStart(song);
-    // The button may still show a price that something else has settled since.
-    if (tag == kFree || !song.isLocked()) {
+    // The button may still show what something else has changed since: the record tells what the song costs.
+    if (!song.isLocked() || song.getUnLockType() == UnLockType::Free) {
         unlockAndStartSong(song);
         sendEvent("SongItem_Click_PlayBtn_Free");
+    } else if (tag == kFree) {
+        // Left from a time when the song was free, such as the developers' VIP mode: the price shows instead.
+        showLockState();
     } else if (tag == kVideo) {
         sendEvent("SongItem_Click_PlayBtn_Ad");
         trackButtonClick(placement, tag, song);

@@ -27,7 +27,7 @@ bool ListSettingLayers::init() {
     ScrollView* list = addScrollList(this, kBottomMargin + kListPadding, panelHeight - 2 * kListPadding);
     list->getContainer()->setContentSize({width(), kContentHeight});
     addRows(list->getContainer());
-    list->setContentOffset({0, panelHeight - kContentHeight - kListPadding});
+    list->scrollToTop();
     return true;
 }
 

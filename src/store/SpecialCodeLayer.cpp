@@ -43,6 +43,13 @@ void dragWithinWindow(Node* node, Vec2 step) {
     if (wanted.y > 0 && wanted.y < winSize().height) node->setPositionY(wanted.y);
 }
 
+// The rows on the screen, and the result's next song, show their songs' lock states at once.
+void showEveryLockState() {
+    for (const MusicRecordTemplate& record : MusicDataCtrl::getInstance().getRecords()) {
+        postNotification(notice::kSongChanged, IntRef(record.getID()));
+    }
+}
+
 } // namespace
 
 void SpecialCodeLayer::open() {
@@ -115,6 +122,7 @@ void SpecialCodeLayer::addSwitchButtons() {
         const bool on = !gameData().getIsOpenVip();
         gameData().setIsOpenVip(on);
         MusicDataCtrl::getInstance().setAllListUnlockIdel(on);
+        showEveryLockState();
         report("openVipBtn", on);
     });
     addButton(cell(kRight, 1050), "open Debug", "openDebugBtn", [this] {

@@ -54,6 +54,43 @@ TEST_F(DesktopPhone, FrameTimesAddUpToTheTimeInTheForeground) {
     EXPECT_FLOAT_EQ(played, 3.75f);
 }
 
+TEST_F(DesktopPhone, AMinimisedOrHiddenWindowIsInTheBackgroundUntilItIsBothShownAndFocused) {
+    float played = 0;
+    runningScene()->timers().everyFrame("clock", [&](float dt) { played += dt; });
+    // Each event, and whether the game is then in the background.
+    using Step = std::pair<WindowEvent, bool>;
+    const std::vector<std::vector<Step>> ways = {
+        {{VisibilityEvent{false}, true}, {VisibilityEvent{true}, false}},
+        {{VisibilityEvent{false}, true},
+         {FocusEvent{false}, true},
+         {VisibilityEvent{true}, true},
+         {FocusEvent{true}, false}},
+        {{FocusEvent{false}, true},
+         {VisibilityEvent{false}, true},
+         {FocusEvent{true}, true},
+         {VisibilityEvent{true}, false}},
+    };
+    for (size_t way = 0; way < ways.size(); ++way) {
+        sound.playMusic("localFile/1112_s.mp3", true);
+        for (size_t step = 0; step < ways[way].size(); ++step) {
+            SCOPED_TRACE(testing::Message() << "way " << way << ", step " << step);
+            const auto& [event, inBackground] = ways[way][step];
+            played = 0;
+            frame(kFrame, {event});
+            frame(1);
+            EXPECT_EQ(gameData().getIsGameClose(), inBackground);
+            EXPECT_EQ(phone.isIdle(), inBackground);
+            EXPECT_EQ(played > 0, !inBackground);
+            if (inBackground) {
+                EXPECT_EQ(sound.state, RecordingAudio::State::Paused);
+            }
+        }
+    }
+    const auto events = javaSide.textsSentTo("listernEnvent");
+    EXPECT_EQ(std::ranges::count(events, "Enter_Game_OtherPage"), ways.size());
+    EXPECT_EQ(std::ranges::count(events, "Enter_Game_Page"), ways.size());
+}
+
 TEST_F(DesktopPhone, AVideoTakesTwoSecondsInTheBackgroundUnlessEscapeCancelsIt) {
     javaSide.answer("getRewardedAdsLoaded", true);
     javaSide.scripts["showRewardedAds"] = [this](const JavaCall& call) { return *desktopJava.call(call); };

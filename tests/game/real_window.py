@@ -1,5 +1,6 @@
 """The built game in a real window on a display of its own, with a mouse and a keyboard to play it."""
 
+import contextlib
 import ctypes
 import os
 import queue
@@ -12,6 +13,8 @@ from pathlib import Path
 GAME = Path(os.environ["TUNORRA_BUILD"]) / "tunorra"
 # Only a failing run waits this long, in seconds.
 PATIENCE = 150
+# Xlib's types.
+NUMBER, POINTER = ctypes.c_long, ctypes.c_void_p
 
 
 class Display:
@@ -34,19 +37,39 @@ class Display:
 
     def ask_to_close(self, window):
         """Sends what a window manager sends for its close button, which this xdotool cannot."""
-        number, pointer = ctypes.c_long, ctypes.c_void_p
 
         class ClientMessage(ctypes.Structure):
-            _fields_ = [("type", ctypes.c_int), ("serial", number), ("sent", ctypes.c_int), ("display", pointer),
-                        ("window", number), ("kind", number), ("format", ctypes.c_int), ("data", number * 17)]
+            _fields_ = [("type", ctypes.c_int), ("serial", NUMBER), ("sent", ctypes.c_int), ("display", POINTER),
+                        ("window", NUMBER), ("kind", NUMBER), ("format", ctypes.c_int), ("data", NUMBER * 17)]
 
+        with self.x11() as (x11, display):
+            message = ClientMessage(type=33, window=window, kind=x11.XInternAtom(display, b"WM_PROTOCOLS", 0),
+                                    format=32)
+            message.data[0] = x11.XInternAtom(display, b"WM_DELETE_WINDOW", 0)
+            x11.XSendEvent(display, NUMBER(window), 0, NUMBER(0), ctypes.byref(message))
+
+    def mark_minimised(self, window, minimised):
+        """Does what a window manager does that minimises a window but leaves it mapped and focused."""
+        with self.x11() as (x11, display):
+            state = x11.XInternAtom(display, b"_NET_WM_STATE", 0)
+            if minimised:
+                hidden = NUMBER(x11.XInternAtom(display, b"_NET_WM_STATE_HIDDEN", 0))
+                atom_type, replace = 4, 0
+                x11.XChangeProperty(display, NUMBER(window), NUMBER(state), NUMBER(atom_type), 32, replace,
+                                    ctypes.byref(hidden), 1)
+            else:
+                x11.XDeleteProperty(display, NUMBER(window), NUMBER(state))
+
+    @contextlib.contextmanager
+    def x11(self):
         x11 = ctypes.CDLL("libX11.so.6")
-        x11.XOpenDisplay.restype = pointer
-        display = pointer(x11.XOpenDisplay(self.name.encode()))
-        message = ClientMessage(type=33, window=window, kind=x11.XInternAtom(display, b"WM_PROTOCOLS", 0), format=32)
-        message.data[0] = x11.XInternAtom(display, b"WM_DELETE_WINDOW", 0)
-        x11.XSendEvent(display, number(window), 0, number(0), ctypes.byref(message))
-        x11.XCloseDisplay(display)
+        x11.XOpenDisplay.restype = POINTER
+        x11.XInternAtom.restype = NUMBER
+        display = POINTER(x11.XOpenDisplay(self.name.encode()))
+        try:
+            yield x11, display
+        finally:
+            x11.XCloseDisplay(display)
 
 
 class RunningGame:

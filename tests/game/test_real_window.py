@@ -12,6 +12,7 @@ HOME_BUTTON, REPLAY_BUTTON = (108, 200), (612, 200)
 THIRD_SONGS_PLAY_BUTTON = (620, 530)
 # The phone vibrates for every tile that is hit.
 HIT, DEATH = r"doShake", r"setIsOnGamePlay\(false\)"
+AWAY, BACK = r"\(Enter_Game_OtherPage\)", r"\(Enter_Game_Page\)"
 
 
 class RealWindow(unittest.TestCase):
@@ -64,4 +65,21 @@ class RealWindow(unittest.TestCase):
         button = game.wait_for("SongItem_Click_PlayBtn", lambda: game.click(OFFER_CROSS, THIRD_SONGS_PLAY_BUTTON))
         self.assertIn("PlayBtn_Free", button)
         game.wait_for("page_show, Canon in D, prepare")
+        self.close(game)
+
+    def test_a_minimised_or_hidden_window_is_away_until_it_is_shown_and_focused_again(self):
+        game = self.start()
+        game.wait_for("page_show, Ode to Joy, firstpage")
+        self.display.mark_minimised(game.window, True)
+        game.wait_for(AWAY)
+        self.display.mark_minimised(game.window, False)
+        game.wait_for(BACK)
+
+        self.display.xdotool("windowunmap", "--sync", game.window)
+        game.wait_for(AWAY)
+        # Unmapped, it lost the focus as well, and being shown is not enough to bring it back.
+        self.display.xdotool("windowmap", "--sync", game.window)
+        self.assertIsNone(game.logs(BACK, within=2))
+        game.focus()
+        game.wait_for(BACK)
         self.close(game)

@@ -1,6 +1,8 @@
 #include "app/CStrConfig.h"
 #include "app/GameApp.h"
 #include "app/ui/CLabelTTF.h"
+#include "app/ui/GuiProgressBar.h"
+#include "app/ui/Layout.h"
 #include "data/FileDigest.h"
 #include "data/SongFiles.h"
 #include "engine/core/Files.h"
@@ -83,6 +85,27 @@ TEST_F(DownloadDialog, AStoredFileSucceedsOnTheNextFrame) {
     EXPECT_EQ(finished, 1);
     EXPECT_TRUE(net.downloads.empty() && !dialog());
 }
+
+class DownloadOnScreen : public DownloadDialog, public testing::WithParamInterface<Size> {};
+
+TEST_P(DownloadOnScreen, TheBarKeepsItsWidthInTheMiddleAndTheIconRidesOnIt) {
+    setScreen(GetParam());
+    openHome();
+    open();
+    const Node* bar = findFirst<GuiProgressBar>(dialog())->getProgressBg();
+    const Node* icon = find("gameScene/wf1_pic_7_2.png", dialog());
+    const Vec2 left = worldPoint(bar, 0, 0.5f), right = worldPoint(bar, 1, 0.5f);
+    EXPECT_FLOAT_EQ(right.x - left.x, findSpriteFrame("proDi.png")->size.width);
+    EXPECT_FLOAT_EQ(left.x + right.x, winSize().width);
+    for (const int percent : {0, 25, 90}) {
+        if (percent > 0) net.downloads.front().onProgress(percent, 100);
+        EXPECT_FLOAT_EQ(worldCentre(icon).x, left.x + (right.x - left.x) * percent / 100) << percent << "%";
+        EXPECT_FLOAT_EQ(worldCentre(icon).y, left.y);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(NineBySixteenAndThreeByFour, DownloadOnScreen,
+                         testing::Values(Size{720, 1280}, Size{960, 1280}));
 
 class DownloadFromServer : public DownloadDialog {
 public:

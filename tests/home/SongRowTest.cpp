@@ -168,6 +168,27 @@ TEST_F(SongRows, APriceThatIsOutOfDateIsNotCharged) {
     EXPECT_EQ(startedSong(), kCanonFor100Coins);
 }
 
+TEST_F(SongRows, AFreeButtonLeftOnASongThatIsLockedAgainGivesNothingAway) {
+    giveCoins(500);
+    giveDiamonds(50);
+    for (const auto& [id, tab] : {std::pair{kCanonFor100Coins, ""}, {kSeoulFor3Diamonds, "mKpopTab"}}) {
+        SCOPED_TRACE(id);
+        songs().saveUnlockType(id, kUnlocked);
+        openHome();
+        if (*tab) tap(tab);
+        ASSERT_EQ(find(Row::kPlayButton, rowOf(id))->getTag(), Row::kFree);
+        songs().saveUnlockType(id, kLocked);
+        tapInRow(id, Row::kPlayButton);
+        wait(1);
+        EXPECT_TRUE(song(id).isLocked());
+        EXPECT_EQ(startedSong(), 0);
+        EXPECT_EQ(ads.videosShown, 0);
+        EXPECT_TRUE(find(Row::kPriceButton, rowOf(id))->isShown());
+        EXPECT_EQ(find(Row::kPlayButton, rowOf(id))->getTag(), Row::kVideo);
+    }
+    EXPECT_EQ(wallet(), (Wallet{500, 50}));
+}
+
 TEST_F(SongRows, AVideoUnlocksTheSongItWasAskedForWhateverBecameOfTheRow) {
     openHome();
     ads.nextVideo = ScriptedAds::Video::Cancelled;

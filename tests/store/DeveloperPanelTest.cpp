@@ -1,4 +1,7 @@
+#include <set>
+
 #include "app/MoreLangueCtrl.h"
+#include "home/ListMusicSelectItem.h"
 #include "store/SpecialCodeLayer.h"
 #include "store/StoreFixture.h"
 #include "support/ScriptedPlayer.h"
@@ -8,6 +11,7 @@ namespace tunorra::test {
 namespace {
 
 using testing::ElementsAre;
+using Row = ListMusicSelectItem;
 
 class DeveloperPanel : public StoreFixture {
 protected:
@@ -15,6 +19,10 @@ protected:
         auto rows = plainCatalogue(2);
         rows[2].tiles = kTiles;
         rows.push_back({.id = kPricedSong, .unlock = UnLockType::Coins, .price = 100});
+        // More than a screen of songs, free, in coins and in diamonds by turns.
+        for (int song = 1; song <= 12; ++song) {
+            rows.push_back({.id = kPricedSong + song, .unlock = UnLockType{song % 3}, .price = 10});
+        }
         installCatalogue(*this, rows);
     }
 
@@ -30,6 +38,12 @@ protected:
         ASSERT_NE(panel(), nullptr);
     }
     Node* panel() { return findFirst<SpecialCodeLayer>(); }
+    // Over the screen that is open, which the panel then covers.
+    void pressOnce(std::string_view button) {
+        tapStar(8, 0.1f);
+        press(button);
+        tap(find("closeBtn", panel()));
+    }
     // Gives what the panel then reports.
     std::string press(std::string_view button) {
         tap(find(button, panel()));
@@ -107,6 +121,45 @@ TEST_F(DeveloperPanel, ReportsEachSwitchAndSavesOnlySome) {
     EXPECT_TRUE(gameData().getIsOpenDebug());
     EXPECT_EQ(gameData().getLocalChannelName(), "default");
     EXPECT_EQ(gameData().getRecordIpListIndex(), 0);
+}
+
+TEST_F(DeveloperPanel, VipLeavesEveryRowOfTheListShowingWhatItsSongNowCosts) {
+    const auto songRows = [this] {
+        std::vector<ListMusicSelectItem*> shown;
+        std::ranges::copy_if(findAll<ListMusicSelectItem>(), std::back_inserter(shown), [](const auto* row) {
+            return row->isShown() && row->getItemType() == LIST_ITEM_TYPE::Song;
+        });
+        return shown;
+    };
+    const auto expectRealLockStates = [&](std::string_view when) {
+        const auto rows = songRows();
+        ASSERT_GE(rows.size(), 4) << when;
+        for (ListMusicSelectItem* row : rows) {
+            const MusicRecordTemplate& song = *row->getRecord();
+            SCOPED_TRACE(testing::Message() << when << ", song " << song.getID());
+            const bool priced = song.isLocked() && song.getUnLockType() != UnLockType::Free;
+            EXPECT_EQ(find("homeScene/suo.png", row)->isShown(), song.isLocked());
+            EXPECT_EQ(find(Row::kPriceButton, row)->isShown(), priced);
+            EXPECT_EQ(find(Row::kPlayButton, row)->getTag(), priced ? Row::kVideo : Row::kFree);
+        }
+    };
+    giveCoins(1000);
+    giveDiamonds(100);
+    openHome();
+    pressOnce("openVipBtn");
+    expectRealLockStates("on");
+    pressOnce("openVipBtn");
+    expectRealLockStates("off");
+
+    std::set<int> before;
+    for (const auto* row : songRows()) before.insert(row->getRecord()->getID());
+    const Vec2 list = centreOf(find("mListLayers"));
+    drag(list - Vec2{0, 300}, list + Vec2{0, 300});
+    wait(2);
+    EXPECT_TRUE(
+        std::ranges::any_of(songRows(), [&](const auto* row) { return !before.contains(row->getRecord()->getID()); }));
+    expectRealLockStates("off, after scrolling");
+    EXPECT_EQ(wallet(), (Wallet{1000, 100}));
 }
 
 TEST_F(DeveloperPanel, WithoutChannelsItKeepsTheSavedOne) {

@@ -1,8 +1,10 @@
 #include "app/MoreLangueCtrl.h"
 #include "app/MusicCtrl.h"
+#include "engine/scene/ScrollView.h"
 #include "store/EvaluationLayers.h"
 #include "store/LanguageItemNode.h"
 #include "store/ListLanguageLayers.h"
+#include "store/ListSettingLayers.h"
 #include "store/SettingItem.h"
 #include "store/StoreFixture.h"
 
@@ -49,6 +51,19 @@ TEST_F(Settings, SwitchesFlipTheirOwnFlagUntilTheNextStart) {
     });
     open();
     EXPECT_TRUE(shows(find<Sprite>("widget", row(Vibration)), "btn/switch1.png"));
+}
+
+TEST_F(Settings, TheListOpensWhereItRests) {
+    open();
+    const auto* list = findFirst<ScrollView>(findFirst<ListSettingLayers>());
+    const float opened = list->getContentOffset().y;
+    // The title row does nothing when tapped. A touch, a drag too short to scroll, and drags past either end.
+    const Vec2 title = centreOf(row(Title));
+    for (const float distance : {0.0f, 5.0f, 60.0f, -60.0f}) {
+        drag(title, title + Vec2{0, distance});
+        wait(1);
+        EXPECT_FLOAT_EQ(list->getContentOffset().y, opened) << "after a drag of " << distance;
+    }
 }
 
 TEST_F(Settings, ALanguageRelabelsTheLiveScreensAndOutlastsARestart) {

@@ -70,6 +70,12 @@ std::optional<WindowEvent> translateWindow(const SDL_WindowEvent& event) {
     switch (event.event) {
     case SDL_WINDOWEVENT_FOCUS_GAINED: return FocusEvent{true};
     case SDL_WINDOWEVENT_FOCUS_LOST: return FocusEvent{false};
+    case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_HIDDEN: return VisibilityEvent{false};
+    // Back from the taskbar, a window that was maximised may be told only that it is maximised.
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED: return VisibilityEvent{true};
     case SDL_WINDOWEVENT_EXPOSED:
     case SDL_WINDOWEVENT_SIZE_CHANGED: return RedrawEvent{};
     default: return std::nullopt;

@@ -33,9 +33,14 @@ struct KeyEvent {
 struct FocusEvent {
     bool focused;
 };
+// Minimised or hidden, or back on the screen.
+struct VisibilityEvent {
+    bool visible;
+};
 struct RedrawEvent {};
 struct CloseEvent {};
-using WindowEvent = std::variant<PointerEvent, WheelEvent, KeyEvent, FocusEvent, RedrawEvent, CloseEvent>;
+using WindowEvent =
+    std::variant<PointerEvent, WheelEvent, KeyEvent, FocusEvent, VisibilityEvent, RedrawEvent, CloseEvent>;
 
 // A window whose GLES 2 context is current while it lives.
 class Window {

@@ -127,11 +127,12 @@ void Loading::loadStepsCallBack() {
 }
 
 void Loading::startCatalogueUpdate() {
+    UpdateFileCtrl& update = UpdateFileCtrl::getInstance();
+    update.useLastCompleteUpdate();
     if (!EquipmentCtrl::getInstance().getNetWorkIdel()) {
         stopWaiting();
         return;
     }
-    UpdateFileCtrl& update = UpdateFileCtrl::getInstance();
     update.setUpdateProgressBarCallback([this] { loadFile(); });
     update.setUpdateSuccessCallback([this] { stopWaiting(); });
     update.loadFile();

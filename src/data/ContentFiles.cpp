@@ -23,6 +23,11 @@ ContentConfig readContentConfig(std::string_view xml) {
     return config;
 }
 
+std::optional<std::string> configValue(const ContentConfig& config, const std::string& key) {
+    const auto found = config.find(key);
+    return found != config.end() ? std::optional(found->second) : std::nullopt;
+}
+
 std::string packagedCataloguePath(std::string_view fileName) { return "excleFile/" + std::string(fileName); }
 
 bool VerifiedFiles::verify(const std::string& path, const std::string& digest) {

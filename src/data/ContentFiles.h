@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,7 @@ inline constexpr auto kConfigFileName = "musicConfig.xml";
 using ContentConfig = std::map<std::string, std::string>;
 // Empty when the text is not such a document. An item without a key or a value is skipped.
 ContentConfig readContentConfig(std::string_view xml);
+std::optional<std::string> configValue(const ContentConfig& config, const std::string& key);
 
 std::string packagedCataloguePath(std::string_view fileName);
 

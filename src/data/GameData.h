@@ -100,15 +100,17 @@ public:
     const std::string& getCurSongListName() const { return curSongListName_; }
     void setCurSongListName(std::string name) { curSongListName_ = std::move(name); }
     static std::string getIpListByIndex(int index);
-    // Adds the folder's "musicConfig.xml", if there is one, to the content configuration.
+    // Makes the folder's "musicConfig.xml", if there is one, the content configuration. One that cannot be
+    // read vouches for nothing, so that every catalogue is then the packaged one.
     void updataConfigFile(const std::string& folder);
     // A value of the configuration: the version, or the digest of the catalogue file of that name.
     std::optional<std::string> getConfigMd5(const std::string& key) const;
     // The same values as saved by the last update; empty when absent.
     std::string getListMd5(const std::string& key) const { return store().getString(key); }
     void setListMd5(const std::string& key, const std::string& value) { store().set(key, value); }
-    // Whether an update with a higher version than the configured one has been completed.
-    bool isConfigOutdated() const;
+    // Whether an update with a higher version than the configuration's has been completed.
+    bool isConfigOutdated(const ContentConfig& config) const;
+    bool isConfigOutdated() const { return isConfigOutdated(config_); }
     // The downloaded copy of a catalogue file when it is current and whole, else the packaged one.
     std::string getOpenFilePathS(const std::string& name) const;
 

@@ -15,17 +15,14 @@ std::string GameData::getIpListByIndex(int index) {
 
 void GameData::updataConfigFile(const std::string& folder) {
     const auto xml = files::read(files::writablePath() + folder + "/" + kConfigFileName);
-    for (const auto& [key, value] : readContentConfig(xml.value_or(""))) config_[key] = value;
+    if (xml) config_ = readContentConfig(*xml);
 }
 
-std::optional<std::string> GameData::getConfigMd5(const std::string& key) const {
-    const auto found = config_.find(key);
-    return found != config_.end() ? std::optional(found->second) : std::nullopt;
-}
+std::optional<std::string> GameData::getConfigMd5(const std::string& key) const { return configValue(config_, key); }
 
-bool GameData::isConfigOutdated() const {
+bool GameData::isConfigOutdated(const ContentConfig& config) const {
     const std::string stored = getListMd5(saveKey::kCatalogueVersion);
-    return !stored.empty() && toInt(stored) > toInt(getConfigMd5(saveKey::kCatalogueVersion).value_or(""));
+    return !stored.empty() && toInt(stored) > toInt(configValue(config, saveKey::kCatalogueVersion).value_or(""));
 }
 
 std::string GameData::getOpenFilePathS(const std::string& name) const {

@@ -3,17 +3,24 @@
 #include <functional>
 #include <string>
 
+#include "data/ContentFiles.h"
 #include "engine/core/Ref.h"
 
 namespace tunorra {
 
 // Brings the song catalogues up to date from the configuration server, once for each start of the game.
-// A stored file gives way only to a whole and sound one.
+// A configuration takes effect only together with the five catalogues it vouches for, once all of them are
+// whole; until then the previous configuration, its catalogues and its saved version stay as they were.
 class UpdateFileCtrl {
 public:
     using Callback = std::function<void()>;
 
     static UpdateFileCtrl& getInstance() { return singleton<UpdateFileCtrl>(); }
+
+    // At every start, before a catalogue is read, whether or not an update follows: finishes putting in place
+    // an update that was cut short after all its files had arrived, and makes the configuration in place the
+    // one in use, so that the last complete update is used when no newer one arrives.
+    void useLastCompleteUpdate();
 
     // Runs for each catalogue that has been dealt with. Both setters ignore an empty callback.
     void setUpdateProgressBarCallback(Callback callback);
@@ -32,6 +39,8 @@ private:
     Callback onProgress_;
     Callback onEnded_;
     bool awaitingConfiguration_ = false;
+    // The configuration being fetched. It is not the one in use until its catalogues are in place.
+    ContentConfig offered_;
     std::size_t finished_ = 0;
     std::size_t succeeded_ = 0;
 };

@@ -56,6 +56,8 @@ const std::string& textLanguage() { return singleton<TextCache>().language(); }
 
 Size measureText(const TextSpec& spec) { return singleton<TextCache>().use(spec).size(); }
 
+Rect measureInk(const TextSpec& spec) { return singleton<TextCache>().use(spec).ink(); }
+
 std::vector<std::size_t> characterBoundaries(std::string_view text) {
     std::vector<std::size_t> boundaries;
     const char* const start = text.data();

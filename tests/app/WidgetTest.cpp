@@ -73,6 +73,8 @@ TEST_F(Widgets, ATextShrinksToTwoThirdsAndIsThenCutBetweenWholeCharacters) {
         {arabic, floor * widthOf("أغنية القمر…") + slack, "أغنية القمر…", floor},
         // Room for a consonant without the vowel sign that belongs to it.
         {hindi, floor * widthOf("किकिक…") + slack, "किकि…", floor},
+        // A damaged text, which ends in the middle of a character.
+        {"WWWWWWWW\xE9\x9F", floor * widthOf("WWW…") + slack, "WWW…", floor},
     };
     for (const auto& c : cases) {
         const auto label = fittedLabel(c.text, 30, c.room);

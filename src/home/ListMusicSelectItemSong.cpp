@@ -119,10 +119,8 @@ void ListMusicSelectItem::buildPlayButtons() {
 void ListMusicSelectItem::showSong() {
     const MusicRecordTemplate& song = *getRecord();
     setPictureKeepingSize(icon_, song.getCoverPicture());
-    nameLabel_->setString(song.getSongName());
-    nameLabel_->shrinkToWidth(kNameRoom);
-    authorLabel_->setString(song.getAuthorName());
-    authorLabel_->shrinkToWidth(kAuthorRoom);
+    nameLabel_->setFittedString(song.getSongName(), kNameRoom);
+    authorLabel_->setFittedString(song.getAuthorName(), kAuthorRoom);
     showTags();
     showLockState();
     showPreviewState();

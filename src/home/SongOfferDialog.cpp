@@ -65,8 +65,7 @@ CLabelTTF* SongOfferDialog::addNameBar(Node* panel, float heightShare) {
 }
 
 void SongOfferDialog::showSongName(CLabelTTF* label, const MusicRecordTemplate& song) {
-    label->setString(song.getSongName());
-    label->shrinkToWidth(kNameRoom);
+    label->setFittedString(song.getSongName(), kNameRoom);
 }
 
 void SongOfferDialog::startPreview(MusicRecordTemplate& song) {

@@ -73,9 +73,8 @@ void ThreeSongLayers::addDisc(int index) {
     place(disc, CreateSprite("layers/eff_yuanguang.png"), {.at = centre(disc), .z = -1, .name = kGlowName});
     place(disc, CreateCbSprite("layers/cdDi22.png", [this, index] { onClickBtnName(index); }),
           {.at = centre(disc), .opacity = 0, .name = "coinImgBg0"});
-    const std::string name = createNewStr(getLocalString(song.getSongName()), 0.22f * width(), 30);
-    place(disc, plainLabel(name, 36), {.at = {disc->width() / 2, -12}, .anchor = anchor::kTop, .name = kSongName})
-        ->shrinkToWidth(disc->width() * 1.1f);
+    place(disc, fittedLabel(getLocalString(song.getSongName()), 36, disc->width() * 1.1f),
+          {.at = {disc->width() / 2, -12}, .anchor = anchor::kTop, .name = kSongName});
 }
 
 void ThreeSongLayers::addButtons() {
@@ -170,8 +169,8 @@ void ThreeSongLayers::getSongAtc(Gift gift) {
 }
 
 void ThreeSongLayers::flyHome(SongDisc* disc, const MusicRecordTemplate& song, float wait) {
-    place(disc, plainLabel(song.getSongName(), 34), {.at = {disc->width() / 2, -35}, .name = kSongName})
-        ->shrinkToWidth(disc->width());
+    place(disc, fittedLabel(song.getSongName(), 34, disc->width()),
+          {.at = {disc->width() / 2, -35}, .name = kSongName});
     const Vec2 songPageButton{width() - 270, 100};
     disc->run(sequence(delay(wait), together(scaleTo(0.5f, 0.01f), fadeTo(0.5f, 60), moveTo(0.38f, songPageButton)),
                        call([this] { runCloseCallback(); })));

@@ -47,8 +47,11 @@ void GameScene::createMusicInfoLayer() {
     };
     add(CreateSprite("gameScene/wf1_ic_2.png"), {.at = {20, 150}});
     add(CreateSprite("gameScene/wf1_pic_9.png"), {.at = {0, 120}});
-    add(plainLabel(song_->getSongName(), 32), {.at = {80, 150}, .name = "songName"});
-    add(plainLabel(song_->getAuthorName(), 22), {.at = {80, 100}, .opacity = 127, .name = "authorName"});
+    constexpr float kTextStart = 80;
+    // As far from the right edge as from the left.
+    const float room = winSize().width - 2 * kTextStart;
+    add(fittedLabel(song_->getSongName(), 32, room), {.at = {kTextStart, 150}, .name = "songName"});
+    add(fittedLabel(song_->getAuthorName(), 22, room), {.at = {kTextStart, 100}, .opacity = 127, .name = "authorName"});
     const Node* caption = add(languageLabel("Highscore_Key", 30), {.at = {80, 55}, .color = Color{120, 246, 255}});
     // The blank keeps the number off its caption, in every language.
     add(plainLabel(fmt::format(" {}", song_->getBestScore()), 32),

@@ -94,12 +94,10 @@ void GameOverScene::addSongInfo() {
     const Vec2 cover = middle + Vec2{0, 48};
     place(panel_, CreateSprite(current_->getCoverPicture()), {.at = cover});
     place(panel_, CreateSprite("layers/iconMask.png"), {.at = cover});
-    place(panel_, plainLabel(createNewStr(getLocalString(current_->getSongName()), 230, 38), 30),
-          {.at = middle - Vec2{0, 65}, .name = "songName"})
-        ->shrinkToWidth(kTextRoom);
-    place(panel_, plainLabel(createNewStr(getLocalString(current_->getAuthorName()), 235, 24), 24),
-          {.at = middle - Vec2{0, 100}, .opacity = 125, .name = "songAuthor"})
-        ->shrinkToWidth(kTextRoom);
+    place(panel_, fittedLabel(getLocalString(current_->getSongName()), 30, kTextRoom),
+          {.at = middle - Vec2{0, 65}, .name = "songName"});
+    place(panel_, fittedLabel(getLocalString(current_->getAuthorName()), 24, kTextRoom),
+          {.at = middle - Vec2{0, 100}, .opacity = 125, .name = "songAuthor"});
 }
 
 void GameOverScene::addScores() {

@@ -52,14 +52,39 @@ TEST_F(Widgets, FadingATreeStopsItsAnimationsAndSparesTheRoot) {
     EXPECT_EQ(root->getOpacity(), kOpaque);
 }
 
-TEST_F(Widgets, TextsAreCutBetweenCharacters) {
-    EXPECT_THAT(splitSelf("aé音🎵\x80\xE9\x9F"), ElementsAre("a", "é", "音", "🎵", "\x80", "\xE9\x9F"));
-    const float room = 2.5f * plainLabel("é", 30)->width();
-    EXPECT_EQ(createNewStr("éééééé", room, 30), "ééé...");
-    EXPECT_EQ(createNewStr("ééé", room, 30), "ééé");
-    EXPECT_EQ(createNewStr("é", 0, 30), "é");
-    EXPECT_EQ(createNewStr("é", -1, 30), "...");
-    EXPECT_EQ(createNewStr("", -1, 30), "");
+TEST_F(Widgets, ATextShrinksToTwoThirdsAndIsThenCutBetweenWholeCharacters) {
+    const auto widthOf = [](std::string_view text) { return plainLabel(text, 30)->width(); };
+    const std::string ode = "Ode to Joy", korean = "가나다라마바사", russian = "Песня о далёкой звезде";
+    const std::string arabic = "أغنية القمر الطويلة", hindi = "किकिकिकिकि";
+    const float floor = kSmallestShrink, slack = 0.01f;
+    const struct {
+        std::string text;
+        float room;
+        std::string shown;
+        float scale;
+    } cases[] = {
+        {ode, widthOf(ode), ode, 1},
+        {ode, 0.8f * widthOf(ode), ode, 0.8f},
+        {ode, floor * widthOf(ode), ode, floor},
+        {ode, floor * widthOf("Ode to …") + slack, "Ode to…", floor},
+        {ode, 1, "…", floor},
+        {korean, floor * widthOf("가나다…") + slack, "가나다…", floor},
+        {russian, floor * widthOf("Песня о…") + slack, "Песня о…", floor},
+        {arabic, floor * widthOf("أغنية القمر…") + slack, "أغنية القمر…", floor},
+        // Room for a consonant without the vowel sign that belongs to it.
+        {hindi, floor * widthOf("किकिक…") + slack, "किकि…", floor},
+        // A damaged text, which ends in the middle of a character.
+        {"WWWWWWWW\xE9\x9F", floor * widthOf("WWW…") + slack, "WWW…", floor},
+    };
+    for (const auto& c : cases) {
+        const auto label = fittedLabel(c.text, 30, c.room);
+        EXPECT_EQ(label->getString(), c.shown) << c.text << " in " << c.room;
+        EXPECT_FLOAT_EQ(label->getScaleX(), c.scale) << c.text << " in " << c.room;
+        EXPECT_LE(label->width() * label->getScaleX(), std::max(c.room, floor * widthOf("…")));
+        label->setFittedString(c.text, 1000);
+        EXPECT_EQ(label->getString(), c.text);
+        EXPECT_EQ(label->getScaleX(), 1);
+    }
 }
 
 TEST_F(Widgets, TableRefillsOnlyTheRowsInSightWhereTheyAre) {

@@ -95,7 +95,9 @@ TEST_F(SongRows, EachStateHasItsOwnPartsAndAReusedRowKeepsNothingOfItsLastSong) 
     }
 }
 
-TEST_F(SongRows, TextsStayOnTheirButtonsAndTagsInEveryLanguage) {
+TEST_F(SongRows, TextsStayOnTheirButtonsAndTagsInEveryLanguageAndSitInTheMiddleOfThem) {
+    // In ems: descenders take a Latin text's ink up to this far below the middle of its line.
+    constexpr float kOffCentre = 0.15f;
     launch();
     for (const LanguageEntry& language : MoreLangueCtrl::getInstance().getShowNameList()) {
         MoreLangueCtrl::getInstance().changeLanguage(language.type);
@@ -103,9 +105,15 @@ TEST_F(SongRows, TextsStayOnTheirButtonsAndTagsInEveryLanguage) {
             const auto row = rowFor(id);
             for (Label* label : findAll<Label>(row.get())) {
                 if (!label->isShown()) continue;
-                EXPECT_TRUE(label->getParent()->contains(worldPoint(label, 0, 0.5f)) &&
-                            label->getParent()->contains(worldPoint(label, 1, 0.5f)))
-                    << label->getString();
+                const Node* shape = label->getParent();
+                const Rect ink = label->getInkBox();
+                const Vec2 low = label->convertToWorldSpace(ink.origin);
+                const Vec2 high = label->convertToWorldSpace(ink.origin + Vec2{ink.size.width, ink.size.height});
+                EXPECT_TRUE(shape->contains(low) && shape->contains(high)) << label->getString();
+                const float middle = worldCentre(shape).y;
+                if (std::abs(worldCentre(label).y - middle) > 0.5f) continue;
+                const float em = label->getFontSize() * (high.y - low.y) / ink.size.height;
+                EXPECT_NEAR((low.y + high.y) / 2, middle, kOffCentre * em) << label->getString();
             }
         }
     }

@@ -1,6 +1,8 @@
 #include "play/GameScene.h"
+#include "app/ui/Kit.h"
 #include "data/MusicListData.h"
 #include "home/HomeScene.h"
+#include "home/ListMusicSelectItem.h"
 #include "play/Play.h"
 #include "results/GameOverScene.h"
 
@@ -101,6 +103,46 @@ TEST_F(PlayScene, ASongThatRunsOutEarlyEndsWithTheStarsItHasAndNoOffer) {
     ASSERT_TRUE(player.playUntil([this] { return !field() || find("relive"); }, 30));
     EXPECT_TRUE(isShown<GameOverScene>());
     EXPECT_EQ(song(kSong).getCurStarCount(), 1);
+}
+
+TEST_F(PlayScene, ATitleOfTwoHundredCharactersIsCutToFitItsRowAndTheWindow) {
+    std::string title;
+    while (title.size() < 200) title += "Moonlight Sonata ";
+    title.resize(200);
+    open(singles(8), {.name = title, .author = title, .songType = SongType::Hot});
+    const auto box = [](const Node* node) {
+        const Vec2 low = worldPoint(node, 0, 0);
+        return Rect{low, Size{worldPoint(node, 1, 1).x - low.x, worldPoint(node, 1, 1).y - low.y}};
+    };
+    const auto inside = [](const Rect& inner, const Rect& outer) {
+        return outer.contains(inner.origin) && outer.contains(inner.origin + Vec2{inner.size.width, inner.size.height});
+    };
+    const auto expectCut = [](const Label* label) {
+        EXPECT_TRUE(label->getString().ends_with("…")) << label->getString();
+        EXPECT_FLOAT_EQ(label->getScaleX(), kSmallestShrink);
+    };
+
+    const Rect window{{}, winSize()};
+    for (const auto* name : {"songName", "authorName"}) {
+        const auto* label = find<Label>(name);
+        expectCut(label);
+        EXPECT_TRUE(inside(box(label), window)) << name;
+    }
+
+    const auto row = make<ListMusicSelectItem>(&song(kSong), Size{680, 146}, LIST_ITEM_TYPE::Song, false);
+    const Rect card = box(find("mBg", row.get()));
+    const auto tags = findAll<Sprite>(row.get());
+    const auto hot = std::ranges::find(tags, "homeScene/hotTag.png", &Sprite::getPictureName);
+    ASSERT_NE(hot, tags.end());
+    int texts = 0;
+    for (const auto* label : findAll<Label>(row.get())) {
+        if (!label->getString().starts_with("Moonlight")) continue;
+        ++texts;
+        expectCut(label);
+        EXPECT_TRUE(inside(box(label), card));
+        EXPECT_LT(box(label).right(), box(*hot).left());
+    }
+    EXPECT_EQ(texts, 2);
 }
 
 TEST_F(PlayScene, RunsWithoutARecord) {

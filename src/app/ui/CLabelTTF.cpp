@@ -1,7 +1,5 @@
 #include "app/ui/CLabelTTF.h"
 
-#include <bit>
-
 #include "app/CStrConfig.h"
 #include "app/MoreLangueCtrl.h"
 #include "app/NotificationNames.h"
@@ -9,9 +7,18 @@
 namespace tunorra {
 namespace {
 
+constexpr std::string_view kEllipsis = "…";
+
 Handle<CLabelTTF> inBold(Handle<CLabelTTF> label) {
     label->setBold();
     return label;
+}
+
+// A blank before the ellipsis would only widen the gap.
+std::string cutWithEllipsis(std::string_view text, std::size_t length) {
+    std::string_view kept = text.substr(0, length);
+    while (kept.ends_with(' ')) kept.remove_suffix(1);
+    return std::string(kept) + std::string(kEllipsis);
 }
 
 } // namespace
@@ -55,30 +62,31 @@ void CLabelTTF::shrinkToWidth(float maxWidth) {
     setScale(width() > maxWidth ? maxWidth / width() : 1);
 }
 
+void CLabelTTF::setFittedString(std::string_view text, float maxWidth) {
+    setString(text);
+    if (width() * kSmallestShrink <= maxWidth) return shrinkToWidth(maxWidth);
+
+    setScale(kSmallestShrink);
+    const float room = maxWidth / kSmallestShrink;
+    // The longest start that fits with the ellipsis, found by halving among the places where the text can be cut.
+    const std::vector<std::size_t> cuts = characterBoundaries(text);
+    std::size_t fits = 0, tooLong = cuts.size() - 1;
+    while (tooLong - fits > 1) {
+        const std::size_t middle = (fits + tooLong) / 2;
+        setString(cutWithEllipsis(text, cuts[middle]));
+        (width() <= room ? fits : tooLong) = middle;
+    }
+    setString(cutWithEllipsis(text, cuts[fits]));
+}
+
 Handle<CLabelTTF> boldLanguageLabel(std::string_view key, float size) { return inBold(languageLabel(key, size)); }
 
 Handle<CLabelTTF> boldPlainLabel(std::string_view text, float size) { return inBold(plainLabel(text, size)); }
 
-std::vector<std::string> splitSelf(std::string_view text) {
-    constexpr int kLongestCharacter = 6;
-    std::vector<std::string> characters;
-    while (!text.empty()) {
-        // A lead byte begins with as many ones as its character has bytes.
-        const int length = std::clamp(std::countl_one(static_cast<unsigned char>(text.front())), 1, kLongestCharacter);
-        text.remove_prefix(characters.emplace_back(text.substr(0, length)).size());
-    }
-    return characters;
-}
-
-std::string createNewStr(std::string_view text, float maxWidth, float fontSize) {
-    std::string kept;
-    float width = 0;
-    for (const std::string& character : splitSelf(text)) {
-        if (width > maxWidth) return kept + "...";
-        kept += character;
-        width += measureText({.text = character, .fontSize = fontSize}).width;
-    }
-    return kept;
+Handle<CLabelTTF> fittedLabel(std::string_view text, float size, float maxWidth) {
+    auto label = plainLabel("", size);
+    label->setFittedString(text, maxWidth);
+    return label;
 }
 
 } // namespace tunorra

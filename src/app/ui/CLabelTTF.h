@@ -3,11 +3,13 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "engine/scene/Label.h"
 
 namespace tunorra {
+
+// Below this share of its size a text is hard to read, so it is cut instead.
+inline constexpr float kSmallestShrink = 2.0f / 3;
 
 // The text of the screens. A language label keeps a key and follows the language; a plain one shows what it is given.
 class CLabelTTF : public Label {
@@ -27,6 +29,9 @@ public:
     // Sets the scale to 1, or to less when the text is wider than this; again whenever the key or the
     // language changes.
     void shrinkToWidth(float maxWidth);
+    // For a plain label. Shows the text at scale 1, or shrunk to `maxWidth` but never below kSmallestShrink. What is
+    // still too wide is cut at the end with "…", between whole characters.
+    void setFittedString(std::string_view text, float maxWidth);
 
 private:
     void onLanguageNotified();
@@ -39,10 +44,7 @@ inline Handle<CLabelTTF> languageLabel(std::string_view key, float size) { retur
 inline Handle<CLabelTTF> plainLabel(std::string_view text, float size) { return CLabelTTF::createSelf(text, size); }
 Handle<CLabelTTF> boldLanguageLabel(std::string_view key, float size);
 Handle<CLabelTTF> boldPlainLabel(std::string_view text, float size);
-
-// The characters of a UTF-8 text.
-std::vector<std::string> splitSelf(std::string_view text);
-// The text up to and including the character that takes it past `maxWidth`, and then "..." if any is left.
-std::string createNewStr(std::string_view text, float maxWidth, float fontSize);
+// A plain label of the text, fitted to the width.
+Handle<CLabelTTF> fittedLabel(std::string_view text, float size, float maxWidth);
 
 } // namespace tunorra

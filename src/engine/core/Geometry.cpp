@@ -12,6 +12,14 @@ Rect Rect::intersection(const Rect& other) const {
     return {low, {std::max(0.0f, high.x - low.x), std::max(0.0f, high.y - low.y)}};
 }
 
+Rect Rect::united(const Rect& other) const {
+    if (isEmpty()) return other;
+    if (other.isEmpty()) return *this;
+    const Vec2 low{std::min(left(), other.left()), std::min(bottom(), other.bottom())};
+    const Vec2 high{std::max(right(), other.right()), std::max(top(), other.top())};
+    return {low, {high.x - low.x, high.y - low.y}};
+}
+
 Affine Affine::placing(Vec2 position, float degrees, Vec2 scale) {
     if (degrees == 0) return {scale.x, 0, 0, scale.y, position.x, position.y};
     const float radians = degrees * std::numbers::pi_v<float> / 180;

@@ -43,6 +43,8 @@ struct Rect {
     }
     constexpr bool isEmpty() const { return !(size.width > 0 && size.height > 0); }
     Rect intersection(const Rect& other) const;
+    // The smallest that holds both. An empty one adds nothing.
+    Rect united(const Rect& other) const;
 };
 
 // Maps (x, y) to (a·x + c·y + tx, b·x + d·y + ty).

@@ -44,6 +44,13 @@ const std::string& textLanguage();
 
 // In points, and the same at every pixel density.
 Size measureText(const TextSpec& spec);
+// The part of that size that the glyphs cover, from its bottom left. Accents, dots and descenders can
+// reach beyond it.
+Rect measureInk(const TextSpec& spec);
+// The places, in bytes, where a text can be cut without splitting what a reader sees as one character, such
+// as a letter with its accents: its start, its end and every place between.
+std::vector<std::size_t> characterBoundaries(std::string_view text);
+
 // The layouts and the glyphs of recent texts are kept, so asking ahead of time makes a text cheap to show.
 TextPicture rasteriseText(const TextSpec& spec, float pixelsPerPoint);
 

@@ -19,6 +19,10 @@ constexpr float kShapingSize = 64;
 constexpr float kLineHeight = 1.3f;
 constexpr float kDescent = 0.29f;
 
+// These letters rest on the baseline with their dots beneath, where the metrics above, made for capitals, leave
+// them too low: their lines are centred by their ink instead.
+bool sitsLow(const PangoAnalysis& analysis) { return analysis.script == PANGO_SCRIPT_ARABIC; }
+
 struct Shaper {
     Shaper() {
         cairo_font_options_t* options = cairo_font_options_create();
@@ -73,15 +77,21 @@ TextLayout::TextLayout(const TextSpec& spec, const std::string& language)
 TextLayout::Line TextLayout::readLine(const PangoLayoutLine& shaped) const {
     Line line;
     int pen = 0;
+    int left = INT_MAX, right = INT_MIN, top = INT_MAX, bottom = INT_MIN; // Pango's units, downwards
     for (const GSList* item = shaped.runs; item; item = item->next) {
         const auto& run = *static_cast<PangoGlyphItem*>(item->data);
         PangoFont* font = run.item->analysis.font;
+        line.sitsLow = line.sitsLow || sitsLow(run.item->analysis);
         int inkEnd = INT_MIN;
         for (const auto& [glyph, geometry, _] : std::span(run.glyphs->glyphs, run.glyphs->num_glyphs)) {
             const int x = std::exchange(pen, pen + geometry.width) + geometry.x_offset;
             PangoRectangle ink{};
             if (font) pango_font_get_glyph_extents(font, glyph, &ink, nullptr);
             if (ink.width == 0) continue;
+            left = std::min(left, x + ink.x);
+            right = std::max(right, x + ink.x + ink.width);
+            top = std::min(top, geometry.y_offset + ink.y);
+            bottom = std::max(bottom, geometry.y_offset + ink.y + ink.height);
             if (x + ink.x > inkEnd) line.pieces.push_back({{keptForGood(font), {}}, x});
             Piece& piece = line.pieces.back();
             piece.group.glyphs.push_back({glyph, x - piece.x, geometry.y_offset, geometry.width});
@@ -90,6 +100,7 @@ TextLayout::Line TextLayout::readLine(const PangoLayoutLine& shaped) const {
     }
     line.width = points(pen);
     line.rightToLeft = shaped.resolved_dir == PANGO_DIRECTION_RTL;
+    if (left < right) line.ink = {{points(left), points(-bottom)}, {points(right - left), points(bottom - top)}};
     return line;
 }
 
@@ -106,6 +117,10 @@ void TextLayout::placeLines(const TextSpec& spec) {
         lineBottom -= kLineHeight * em;
         line.start = {(size_.width - line.width) * (mirrored ? 1 : shareBefore(spec.alignment)),
                       lineBottom + kDescent * em};
+        if (line.sitsLow && !line.ink.isEmpty()) {
+            line.start.y = std::max(line.start.y, lineBottom + kLineHeight * em / 2 - line.ink.centre().y);
+        }
+        if (!line.ink.isEmpty()) ink_ = ink_.united({line.start + line.ink.origin, line.ink.size});
     }
 }
 

@@ -15,6 +15,8 @@ public:
     TextLayout(const TextSpec& spec, const std::string& language);
 
     Size size() const { return size_; }
+    // What its glyphs cover, in points from the bottom left of `size`. Empty for a text without ink.
+    Rect ink() const { return ink_; }
     TextPicture rasterise(float pixelsPerPoint) const;
 
 private:
@@ -27,6 +29,9 @@ private:
         Vec2 start; // on the baseline, in points from the bottom left of the text
         float width = 0;
         bool rightToLeft = false;
+        // From the line's start on the baseline, upwards.
+        Rect ink;
+        bool sitsLow = false;
     };
 
     Line readLine(const _PangoLayoutLine& shaped) const;
@@ -36,6 +41,7 @@ private:
     float scale_; // from the size at which it was shaped to points
     std::vector<Line> lines_;
     Size size_;
+    Rect ink_;
 };
 
 } // namespace tunorra

@@ -57,11 +57,20 @@ Size Label::getContentSize() const {
     return {spec_.wrapWidth > 0 ? spec_.wrapWidth : text.width, boxHeight_ > 0 ? boxHeight_ : text.height};
 }
 
-void Label::draw(DrawList& list, const Affine& toWorld) {
+Vec2 Label::textOrigin() const {
     const Size box = getContentSize(), text = getTextSize();
-    const Affine textToWorld =
-        toWorld * Affine::moving({(box.width - text.width) * shareBefore(spec_.alignment),
-                                  (box.height - text.height) * (1 - shareBefore(verticalAlignment_))});
+    return {(box.width - text.width) * shareBefore(spec_.alignment),
+            (box.height - text.height) * (1 - shareBefore(verticalAlignment_))};
+}
+
+Rect Label::getInkBox() const {
+    const Rect ink = measureInk(spec_);
+    return {textOrigin() + ink.origin, ink.size};
+}
+
+void Label::draw(DrawList& list, const Affine& toWorld) {
+    const Size text = getTextSize();
+    const Affine textToWorld = toWorld * Affine::moving(textOrigin());
     if (!list.shows(textToWorld.bounds({{}, text}))) return;
 
     const float density = director().getPixelsPerPoint();

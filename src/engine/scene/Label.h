@@ -30,11 +30,15 @@ public:
     Size getContentSize() const override;
     // What the text itself takes up, whatever the height of the box.
     Size getTextSize() const;
+    // What its glyphs cover, in its own coordinates.
+    Rect getInkBox() const;
 
 protected:
     void draw(DrawList& list, const Affine& toWorld) override;
 
 private:
+    // Where the text's bottom left lies in the box.
+    Vec2 textOrigin() const;
     template <class Field, class Value>
     void change(Field& field, const Value& value);
 

@@ -33,6 +33,8 @@ void MusicCtrl::pauseMusicBg() { audio().pauseMusic(); }
 
 void MusicCtrl::resumeMusicBg() { audio().resumeMusic(); }
 
+std::optional<double> MusicCtrl::getCurrentTime() const { return audio().getMusicPosition(); }
+
 void MusicCtrl::setBgMusicVolume(float volume) { audio().setMusicVolume(volume); }
 
 float MusicCtrl::getBgMusicVolum() const { return audio().getMusicVolume(); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 namespace tunorra {
@@ -32,6 +33,8 @@ public:
     void stopMusicBg() { stopMusic(); }
     void pauseMusicBg();
     void resumeMusicBg();
+    // In seconds: where the sound device has got to in the background music, while it plays.
+    std::optional<double> getCurrentTime() const;
     // From 0 to 1.
     void setBgMusicVolume(float volume);
     float getBgMusicVolum() const;

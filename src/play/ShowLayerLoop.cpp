@@ -1,8 +1,8 @@
 #include "play/ShowLayer.h"
 
+#include "app/MusicCtrl.h"
 #include "app/NotificationNames.h"
 #include "data/GameData.h"
-#include "engine/services/Services.h"
 
 namespace tunorra {
 namespace {
@@ -21,7 +21,7 @@ constexpr std::size_t kRowsThatEndTheHold = 3;
 
 } // namespace
 
-void ShowLayer::tickClock(float dt) { clock().advance(dt, audio().getMusicPosition()); }
+void ShowLayer::tickClock(float dt) { clock().advance(dt, MusicCtrl::getInstance().getCurrentTime()); }
 
 void ShowLayer::updateMove(float dt) {
     const double before = scrolled();

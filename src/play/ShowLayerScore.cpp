@@ -4,7 +4,6 @@
 #include "data/GameData.h"
 #include "data/MusicDataCtrl.h"
 #include "engine/core/Log.h"
-#include "engine/services/Services.h"
 #include "play/JudgementDisplay.h"
 
 namespace tunorra {
@@ -12,7 +11,7 @@ namespace tunorra {
 void ShowLayer::onTouchNodeBeginPerfect(CLICK_EVENT_TYPE judgement) {
     judgement_->show(judgement);
     // The timing of play can be checked from outside against the sound that was really heard.
-    if (const auto heard = audio().getMusicPosition()) {
+    if (const auto heard = MusicCtrl::getInstance().getCurrentTime()) {
         logDebug("judgement {} with the music at {:.4f} s", static_cast<int>(judgement), *heard);
     }
 }

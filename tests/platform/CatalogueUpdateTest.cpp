@@ -109,6 +109,8 @@ TEST_F(CatalogueUpdate, AConfigurationThatNobodyAwaitsIsNotUsed) {
     net.finishDownload(configuration("12"));
     EXPECT_THAT(net.downloads, IsEmpty());
     EXPECT_EQ(gameData().getConfigMd5("version"), std::nullopt);
+    EXPECT_EQ(stored("musicConfig.xml"), "old");
+    EXPECT_FALSE(std::filesystem::exists(folder / "next"));
 }
 
 TEST_F(CatalogueUpdate, CataloguesUnderWayAreFinishedInSilence) {

@@ -23,9 +23,12 @@ std::string loadingText(float percent) { return fmt::format("Loading...{}%", sta
 
 Vec2 aboveBase(float height) { return inWindow(0.5f, 0) + Vec2{0, kBaseY + height}; }
 
-// Where the bar has filled up to, in its parent's coordinates: the bar's pictures are centred on its position.
-Vec2 alongBar(const GuiProgressBar* bar, float percent) {
-    return bar->getPosition() + Vec2{(percent / 100 - 0.5f) * bar->width(), 0};
+// Where the icon stands when the bar has filled up to `percent`, in their parent's coordinates; the bar's pictures
+// are centred on its position. The icon travels the bar's width less its own, so that it stays whole within the
+// bar's ends, which on a narrow window are the window's, and the front of the fill stays under it.
+Vec2 alongBar(const GuiProgressBar* bar, const Node* icon, float percent) {
+    const float travel = bar->width() - icon->width() * icon->getScaleX();
+    return bar->getPosition() + Vec2{(percent / 100 - 0.5f) * travel, 0};
 }
 
 } // namespace
@@ -63,8 +66,8 @@ void DownLoadLayers::initView() {
 
 void DownLoadLayers::createLable() {
     progressBar_ = place(this, make<GuiProgressBar>("proBg.png", "proDi.png"), {.at = aboveBase(40)});
-    progressIcon_ = place(this, CreateSprite("gameScene/wf1_pic_7_2.png"),
-                          {.at = alongBar(progressBar_, 0), .z = 1, .scale = 1.5f});
+    progressIcon_ = place(this, CreateSprite("gameScene/wf1_pic_7_2.png"), {.z = 1, .scale = 1.5f});
+    progressIcon_->setPosition(alongBar(progressBar_, progressIcon_, 0));
     loadingLabel_ = place(this, plainLabel(loadingText(0), kFontSize),
                           {.at = aboveBase(70 + progressBar_->height() / 2), .anchor = anchor::kBottom});
     failLabel_ = place(this, languageLabel("code1_Key", kFontSize), {.at = aboveBase(180), .z = 1, .visible = false});
@@ -87,7 +90,7 @@ void DownLoadLayers::startHttpLoad() {
 void DownLoadLayers::updateProgress(float percent) {
     if (percent <= progressBar_->getPercentage()) return;
     progressBar_->setPercentage(percent);
-    progressIcon_->setPosition(alongBar(progressBar_, percent));
+    progressIcon_->setPosition(alongBar(progressBar_, progressIcon_, percent));
     loadingLabel_->setString(loadingText(percent));
 }
 

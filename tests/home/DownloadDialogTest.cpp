@@ -86,22 +86,46 @@ TEST_F(DownloadDialog, AStoredFileSucceedsOnTheNextFrame) {
     EXPECT_TRUE(net.downloads.empty() && !dialog());
 }
 
-class DownloadOnScreen : public DownloadDialog, public testing::WithParamInterface<Size> {};
+class DownloadOnScreen : public DownloadDialog, public testing::WithParamInterface<Size> {
+protected:
+    const GuiProgressBar* progress() const { return findFirst<GuiProgressBar>(dialog()); }
 
-TEST_P(DownloadOnScreen, TheBarKeepsItsWidthInTheMiddleAndTheIconRidesOnIt) {
+    // Whole in the window and within the bar's ends, with the end of the fill under it.
+    void expectIconOnTheFill() const {
+        const Node* bar = progress()->getProgressBg();
+        const Node* icon = find("gameScene/wf1_pic_7_2.png", dialog());
+        const Vec2 left = worldPoint(bar, 0, 0.5f), right = worldPoint(bar, 1, 0.5f);
+        const Vec2 low = worldPoint(icon, 0, 0), high = worldPoint(icon, 1, 1);
+        const float front = left.x + (right.x - left.x) * progress()->getPercentage() / 100;
+        SCOPED_TRACE(fmt::format("at {}% the icon spans {}..{}, the fill ends at {}", progress()->getPercentage(),
+                                 low.x, high.x, front));
+        const Rect window{{}, winSize()};
+        EXPECT_TRUE(window.contains(low) && window.contains(high));
+        EXPECT_TRUE(left.x <= low.x && high.x <= right.x);
+        EXPECT_TRUE(low.x <= front && front <= high.x);
+        EXPECT_FLOAT_EQ(worldCentre(icon).y, left.y);
+    }
+};
+
+TEST_P(DownloadOnScreen, TheBarKeepsItsWidthInTheMiddleAndTheIconRidesOnItWhole) {
     setScreen(GetParam());
     openHome();
-    open();
-    const Node* bar = findFirst<GuiProgressBar>(dialog())->getProgressBg();
-    const Node* icon = find("gameScene/wf1_pic_7_2.png", dialog());
+    // A full bar is seen only by the one that is handed the song.
+    DownLoadLayers::open(kDownload, [this] {
+        EXPECT_FLOAT_EQ(progress()->getPercentage(), 100);
+        expectIconOnTheFill();
+        ++finished;
+    });
+    const Node* bar = progress()->getProgressBg();
     const Vec2 left = worldPoint(bar, 0, 0.5f), right = worldPoint(bar, 1, 0.5f);
     EXPECT_FLOAT_EQ(right.x - left.x, findSpriteFrame("proDi.png")->size.width);
     EXPECT_FLOAT_EQ(left.x + right.x, winSize().width);
-    for (const int percent : {0, 25, 90}) {
-        if (percent > 0) net.downloads.front().onProgress(percent, 100);
-        EXPECT_FLOAT_EQ(worldCentre(icon).x, left.x + (right.x - left.x) * percent / 100) << percent << "%";
-        EXPECT_FLOAT_EQ(worldCentre(icon).y, left.y);
+    for (const int bytes : {0, 500, 999}) {
+        if (bytes > 0) net.downloads.front().onProgress(bytes, 1000);
+        expectIconOnTheFill();
     }
+    net.finishDownload(audioFile());
+    EXPECT_EQ(finished, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(NineBySixteenAndThreeByFour, DownloadOnScreen,

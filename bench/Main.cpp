@@ -8,12 +8,13 @@
 
 #include "Scenarios.h"
 #include "play/PlayAssets.h"
+#include "support/AudioTrace.h"
 
 namespace tunorra::bench {
 namespace {
 
 constexpr const char* kUsage =
-    "usage: tunorra_bench [bare | densest | play SONG | start SONG SEED | list ROWS | rounds]";
+    "usage: tunorra_bench [bare | densest | play SONG | start SONG SEED | list ROWS | rounds | clock TRACE.csv]";
 
 Readings runScenario(const std::vector<std::string>& words) {
     const auto is = [&](std::string_view name, std::size_t numbers) {
@@ -63,6 +64,13 @@ double medianListWork(int rows) {
     return runs[1];
 }
 
+// The play clock after each frame of a recorded sound device's timing: the frame's seconds and the clock.
+void replayClock(const std::string& path) {
+    for (const trace::Tick& tick : trace::replay(trace::readFile(path))) {
+        fmt::print("{:.6f} {:.6f}\n", tick.seconds, tick.clock);
+    }
+}
+
 void print(std::string_view name, double value) { fmt::print("{} {:g}\n", name, std::round(value * 1000) / 1000); }
 
 void measureEverything() {
@@ -94,6 +102,8 @@ int main(int argc, char** argv) try {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     if (argc == 1) {
         measureEverything();
+    } else if (argc == 3 && std::string_view(argv[1]) == "clock") {
+        replayClock(argv[2]);
     } else {
         for (const auto& [name, value] : runScenario({argv + 1, argv + argc})) print(name, value);
     }

@@ -23,7 +23,7 @@ public:
     void stopMusic() override { both(&Audio::stopMusic); }
     void pauseMusic() override { both(&Audio::pauseMusic); }
     void resumeMusic() override { both(&Audio::resumeMusic); }
-    std::optional<double> getMusicPosition() const override { return clock_.getMusicPosition(); }
+    std::optional<double> getCurrentTime() const override { return clock_.getCurrentTime(); }
     bool canPlayMusic(std::string_view path) const override { return mixer_->canPlayMusic(path); }
     void setMusicVolume(float volume) override {
         Audio::setMusicVolume(volume);

@@ -33,7 +33,7 @@ void MusicCtrl::pauseMusicBg() { audio().pauseMusic(); }
 
 void MusicCtrl::resumeMusicBg() { audio().resumeMusic(); }
 
-std::optional<double> MusicCtrl::getCurrentTime() const { return audio().getMusicPosition(); }
+std::optional<double> MusicCtrl::getCurrentTime() const { return audio().getCurrentTime(); }
 
 void MusicCtrl::setBgMusicVolume(float volume) { audio().setMusicVolume(volume); }
 

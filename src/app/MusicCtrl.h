@@ -33,7 +33,7 @@ public:
     void stopMusicBg() { stopMusic(); }
     void pauseMusicBg();
     void resumeMusicBg();
-    // In seconds: where the sound device has got to in the background music, while it plays.
+    // In seconds: where the sound device has got to in the background music, while it plays. See Audio.
     std::optional<double> getCurrentTime() const;
     // From 0 to 1.
     void setBgMusicVolume(float volume);

@@ -9,25 +9,107 @@ namespace {
 // A stopped process wakes to one long frame, before its sound device has taken anything: that frame alone
 // must not be taken for a device that has stopped.
 constexpr double kLongestStillFrame = 1.0 / 30;
+// Until the reports span this long, a line through them tells a burst rather than a pace.
+constexpr double kShortestLine = 0.25;
+// For the first second of lines, the clock eases onto them as it did onto the reports: it has still to find
+// the device's line, which the start's first reports need not lie on.
+constexpr double kSettling = 1;
+// Before the device's pace is known, the clock takes back this share of its gap to the latest report each
+// frame, never running backwards.
+constexpr double kEase = 0.25;
+// A device's pace is steady, and a line through half a second of bursts is not: each line only moves the
+// pace known so far, by the share of this many seconds that its frame lasted.
+constexpr double kPaceMemory = 2;
+// A gap outside the dead band is taken back at this share of itself a second, and one inside at this smaller
+// share, but the clock's pace leans by no more than this: a fiftieth of a frame's time is not seen.
+constexpr double kCatchUp = 1;
+constexpr double kTrickle = 0.5;
+constexpr double kLeanMost = 0.02;
+// Beyond any device: what a line through a few stray reports may say.
+constexpr double kSlowestPace = 0.25;
+constexpr double kFastestPace = 4;
 
 } // namespace
 
 void SongClock::advance(double dt, std::optional<double> heard) {
     const double before = now_;
-    now_ += dt;
-    if (heard && moves(dt, *heard)) {
-        const double gap = *heard - now_;
-        // Easing never runs the clock backwards: the rows would creep up the screen.
-        now_ = std::abs(gap) > kJump ? *heard : std::max(before, now_ + gap * kEase);
-    }
+    elapsed_ += dt;
+    if (heard) noteStillness(dt, *heard);
     if (!heard) lastHeard_.reset();
+    if (heard && deviceTakesMusic()) {
+        follow(dt, *heard);
+    } else {
+        reports_.clear();
+        now_ += dt;
+    }
     lastStep_ = now_ - before;
 }
 
-bool SongClock::moves(double dt, double heard) {
+void SongClock::follow(double dt, double heard) {
+    const double ahead = now_ + dt * pace_;
+    if (std::abs(heard - ahead) > kJump) {
+        reports_.clear();
+        now_ = heard;
+        return;
+    }
+    reports_.push_back({elapsed_, heard});
+    while (elapsed_ - reports_.front().at > kLineSpan) reports_.pop_front();
+
+    if (const std::optional<Line> line = deviceLine()) {
+        learnPace(dt, line->pace);
+        if (paceMeasuredFor_ < kSettling) {
+            const double onLine = now_ + dt * devicePace_;
+            now_ = std::max(now_, onLine + (line->now - onLine) * kEase);
+        } else {
+            runTowards(dt, line->now);
+        }
+    } else if (paceMeasuredFor_ > 0) {
+        // Just after a jump: the pace is still that of the same device.
+        runTowards(dt, heard);
+    } else {
+        now_ = std::max(now_, ahead + (heard - ahead) * kEase);
+    }
+}
+
+// At first, each line counts as much as those before it.
+void SongClock::learnPace(double dt, double linePace) {
+    paceMeasuredFor_ += dt;
+    devicePace_ += (linePace - devicePace_) * dt / std::min(paceMeasuredFor_, kPaceMemory);
+}
+
+void SongClock::runTowards(double dt, double deviceNow) {
+    const double gap = deviceNow - (now_ + dt * devicePace_);
+    const double outside = std::max(0.0, std::abs(gap) - kDeadBand);
+    const double lean = std::copysign(outside * kCatchUp, gap) + gap * kTrickle;
+    pace_ = std::max(0.0, devicePace_ + std::clamp(lean, -kLeanMost, kLeanMost));
+    now_ += dt * pace_;
+}
+
+// Least squares, about the latest report so that the sums keep their precision late in a song.
+std::optional<SongClock::Line> SongClock::deviceLine() const {
+    const Report& latest = reports_.back();
+    if (latest.at - reports_.front().at < kShortestLine) return std::nullopt;
+    double sumX = 0, sumY = 0;
+    for (const Report& report : reports_) {
+        sumX += report.at - latest.at;
+        sumY += report.heard - latest.heard;
+    }
+    const auto count = static_cast<double>(reports_.size());
+    const double meanX = sumX / count, meanY = sumY / count;
+    double sumXX = 0, sumXY = 0;
+    for (const Report& report : reports_) {
+        const double x = report.at - latest.at - meanX;
+        sumXX += x * x;
+        sumXY += x * (report.heard - latest.heard - meanY);
+    }
+    if (sumXX <= 0) return std::nullopt;
+    const double pace = std::clamp(sumXY / sumXX, kSlowestPace, kFastestPace);
+    return Line{pace, latest.heard + meanY - pace * meanX};
+}
+
+void SongClock::noteStillness(double dt, double heard) {
     stoodStill_ = lastHeard_ == heard ? stoodStill_ + std::min(dt, kLongestStillFrame) : 0;
     lastHeard_ = heard;
-    return stoodStill_ < kStall;
 }
 
 } // namespace tunorra

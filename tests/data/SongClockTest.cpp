@@ -1,9 +1,12 @@
 #include "data/SongClock.h"
 
 #include <cmath>
+#include <cstdio>
 #include <functional>
 
 #include <gtest/gtest.h>
+
+#include "support/AudioTrace.h"
 
 namespace tunorra::test {
 namespace {
@@ -113,6 +116,36 @@ TEST(SongClock, MusicThatEndsOrPausesHandsOverToTheFrameTimes) {
     EXPECT_NEAR(clock.now(), 2, 1e-9);
     clock.reset();
     EXPECT_EQ(clock.now(), 0);
+}
+
+// The figures that the rows' smoothness and timing are held to, after the first second.
+void expectSmoothAndTrue(const trace::Trace& recorded, const std::string& name) {
+    const trace::Figures figures = trace::measure(recorded, trace::replay(recorded));
+    EXPECT_LE(figures.stepOffP99, 0.5 * kMillisecond) << name;
+    EXPECT_LE(figures.stepOffMax, 2 * kMillisecond) << name;
+    EXPECT_LE(figures.paceOffP99, 2 * kMillisecond) << name;
+    std::printf("%-40s step off p99 %.3f ms, max %.3f ms; off the device's pace p99 %.3f ms\n", name.c_str(),
+                figures.stepOffP99 / kMillisecond, figures.stepOffMax / kMillisecond,
+                figures.paceOffP99 / kMillisecond);
+}
+
+TEST(SongClock, KeepsTheRowsSmoothOnRecordedSoundServers) {
+    for (const char* server : {"pulseaudio-default", "pulseaudio-100ms", "pipewire-default"}) {
+        const std::string path = fmt::format("{}/tests/data/sound-servers/{}.csv", TUNORRA_SOURCE_DIR, server);
+        expectSmoothAndTrue(trace::readFile(path), server);
+    }
+}
+
+TEST(SongClock, KeepsTheRowsSmoothWhateverTheDevicesBurstsAndPace) {
+    const std::pair<const char*, trace::Device> devices[] = {
+        {"a buffer at a time, a fast device", {.pace = 1.0005}},
+        {"a quantum of two buffers, a slow device", {.period = 1024 / 44100.0, .pace = 0.999}},
+        {"a quantum of 1024 at 48 kHz, uneven frames", {.period = 1024 / 48000.0, .jitter = 0.004}},
+        {"a period of 30 ms, uneven frames", {.period = 0.030, .jitter = 0.004}},
+        {"a period of 60 ms, a slow device", {.period = 0.060, .pace = 0.998}},
+        {"a period of 30 ms, frames at 50 Hz", {.period = 0.030, .frame = 0.020, .jitter = 0.002}},
+    };
+    for (const auto& [name, device] : devices) expectSmoothAndTrue(trace::simulate(device), name);
 }
 
 } // namespace

@@ -80,7 +80,7 @@ TEST_F(Loudspeaker, AfterManyPausesTheSongGoesOnWhereItWasHeardLast) {
     for (int pause = 0; pause < 30; ++pause) {
         std::this_thread::sleep_for(17ms);
         player->pauseMusic();
-        EXPECT_EQ(player->getMusicPosition(), std::nullopt);
+        EXPECT_EQ(player->getCurrentTime(), std::nullopt);
         listen(0.08);
         player->pauseMusic();
         player->resumeMusic();
@@ -89,7 +89,7 @@ TEST_F(Loudspeaker, AfterManyPausesTheSongGoesOnWhereItWasHeardLast) {
     player->pauseMusic();
     listen(0.05);
     player->resumeMusic();
-    const double position = player->getMusicPosition().value();
+    const double position = player->getCurrentTime().value();
     listen(kLength);
 
     const std::vector<double> sounds = soundsHeard();
@@ -97,7 +97,7 @@ TEST_F(Loudspeaker, AfterManyPausesTheSongGoesOnWhereItWasHeardLast) {
     EXPECT_NEAR(kLength - sounds.back(), position, 2 * kMillisecond);
     // Nothing was skipped and nothing heard twice.
     EXPECT_NEAR(std::accumulate(sounds.begin(), sounds.end(), 0.0), kLength, 2 * kMillisecond);
-    EXPECT_EQ(player->getMusicPosition(), std::nullopt);
+    EXPECT_EQ(player->getCurrentTime(), std::nullopt);
 }
 
 // This device takes its sound at about twice the speed of the wall clock, as no real one would; the music's
@@ -108,7 +108,7 @@ TEST_F(Loudspeaker, ThePositionIsWhatTheDeviceHasTaken) {
     const double startedAt = recorded();
     const double startedBy = now();
     std::this_thread::sleep_for(500ms);
-    const double position = player->getMusicPosition().value();
+    const double position = player->getCurrentTime().value();
     const double taken = recorded() - startedAt;
     const double wallClock = now() - startedBy;
 
@@ -164,7 +164,7 @@ TEST_F(Loudspeaker, AMissingOrDamagedFileGivesOneLineAndSilence) {
     writeFile(scratch / "page.mp3", "<html>" + std::string(5000, 'x'));
     for (const std::string name : {"absent.mp3", "empty.mp3", "page.mp3"}) {
         for (int time = 0; time < 2; ++time) player->playMusic((scratch / name).string(), true);
-        EXPECT_EQ(player->getMusicPosition(), std::nullopt);
+        EXPECT_EQ(player->getCurrentTime(), std::nullopt);
         EXPECT_THAT(std::exchange(loggedErrors, {}), ElementsAre(HasSubstr(name)));
     }
     for (const std::string name : {"gone.mp3", "empty.mp3", "page.mp3"}) {

@@ -35,7 +35,7 @@ void RecordingAudio::playMusic(std::string_view path, bool loop) {
     wasPlaying_ = false;
 }
 
-std::optional<double> RecordingAudio::getMusicPosition() const {
+std::optional<double> RecordingAudio::getCurrentTime() const {
     if (state != State::Playing) return std::nullopt;
     return takesNothing ? 0 : position;
 }
@@ -55,6 +55,7 @@ int RecordingAudio::playEffect(std::string_view path, bool) {
 }
 
 bool RecordingAudio::canPlayMusic(std::string_view path) const {
+    checked.emplace_back(path);
     const auto bytes = files::read(path);
     return bytes && !unplayable.contains(*bytes);
 }

@@ -18,7 +18,7 @@ public:
     void pauseMusic() override;
     void resumeMusic() override;
     int playEffect(std::string_view path, bool loop) override;
-    std::optional<double> getMusicPosition() const override;
+    std::optional<double> getCurrentTime() const override;
     // Any file that is there, unless its bytes are among `unplayable`.
     bool canPlayMusic(std::string_view path) const override;
     // The harness's clock. The time went by since the last mark, in the state that the music had then.
@@ -35,6 +35,8 @@ public:
     bool takesNothing = false;
     std::vector<std::string> effects;
     std::set<std::string> unplayable; // whole contents of files that hold no music
+    // The files that canPlayMusic has opened, in order.
+    mutable std::vector<std::string> checked;
 
 private:
     bool wasPlaying_ = false;

@@ -19,10 +19,10 @@ public:
     virtual void pauseMusic() {}
     // Only music that is paused goes on; stopped music stays stopped.
     virtual void resumeMusic() {}
-    // In seconds from the music's beginning: how far the sound device has taken it from the mixer. Nothing
-    // while no music plays: before it starts, while it is paused, once it has ended, or when its file could
-    // not be opened.
-    virtual std::optional<double> getMusicPosition() const { return std::nullopt; }
+    // The music's time, in seconds from its beginning: how far the sound device has taken it from the mixer,
+    // which is ahead of what is heard by the device's own latency. Nothing while no music plays: before it
+    // starts, while it is paused, once it has ended, or when its file could not be opened.
+    virtual std::optional<double> getCurrentTime() const { return std::nullopt; }
     // Whether the file holds music that this player can open and play. Without a decoder, the silent
     // player goes by the file's first bytes.
     virtual bool canPlayMusic(std::string_view path) const;

@@ -14,13 +14,14 @@
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/services/MusicCache.h"
+#include "engine/services/Playhead.h"
 
 namespace tunorra {
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr int kSampleRate = 44100;
+constexpr int kSampleRate = Playhead::kSampleRate;
 constexpr int kStereo = 2;
 constexpr int kBufferFrames = 512;
 constexpr int kEffectChannels = 32;
@@ -58,36 +59,27 @@ private:
     bool open_;
 };
 
-// Where the music stands, counted in the frames that the device has taken from the mixer. Its clock is the
-// device's own, which may run slower or faster than the wall clock, and stops with the process.
-class Playhead {
-public:
-    Playhead() { Mix_SetPostMix(&Playhead::onMixed, this); }
-    Playhead(const Playhead&) = delete;
-    Playhead& operator=(const Playhead&) = delete;
-    ~Playhead() { Mix_SetPostMix(nullptr, nullptr); }
+double steadySeconds() { return std::chrono::duration<double>(Clock::now().time_since_epoch()).count(); }
 
-    // From here on, counting starts again at this position.
+// The playhead of the music, kept up to date on the device's thread.
+class DevicePlayhead {
+public:
+    DevicePlayhead() { Mix_SetPostMix(&DevicePlayhead::onMixed, this); }
+    DevicePlayhead(const DevicePlayhead&) = delete;
+    DevicePlayhead& operator=(const DevicePlayhead&) = delete;
+    ~DevicePlayhead() { Mix_SetPostMix(nullptr, nullptr); }
+
     void startAt(double seconds) {
         const Lock lock(mutex_);
-        anchor_ = seconds;
-        framesMixed_ = 0;
+        playhead_.startAt(seconds);
     }
-    // Keeps the frames counted so far, so that a pause and a resume lose none of them.
     void restart() {
         const Lock lock(mutex_);
-        anchor_ = counted();
-        framesMixed_ = 0;
+        playhead_.restart();
     }
-
-    // The latest buffer is the one that the device has begun to play; within it the time since it was
-    // taken tells how far it has got. The first buffer has not begun until the device has taken it.
     double position() const {
         const Lock lock(mutex_);
-        if (framesMixed_ == 0) return anchor_;
-        const double intoBuffer = std::chrono::duration<double>(Clock::now() - lastMixed_).count();
-        return anchor_ + static_cast<double>(framesMixed_ - lastBuffer_) / kSampleRate +
-               std::clamp(intoBuffer, 0.0, static_cast<double>(lastBuffer_) / kSampleRate);
+        return playhead_.position(steadySeconds());
     }
 
 private:
@@ -95,23 +87,16 @@ private:
     // there always belongs to the music that was mixed.
     using Lock = std::lock_guard<std::mutex>;
 
-    double counted() const { return anchor_ + static_cast<double>(framesMixed_) / kSampleRate; }
-
-    // On the device's thread, after the music of this buffer has been mixed.
+    // On the device's thread, once the music of this buffer has been mixed and before the device takes it.
     static void onMixed(void* self, Uint8* /*stream*/, int bytes) {
-        auto& playhead = *static_cast<Playhead*>(self);
+        auto& shared = *static_cast<DevicePlayhead*>(self);
         if (!Mix_PlayingMusic() || Mix_PausedMusic()) return;
-        const Lock lock(playhead.mutex_);
-        playhead.lastBuffer_ = static_cast<std::uint64_t>(bytes) / (kStereo * sizeof(Sint16));
-        playhead.framesMixed_ += playhead.lastBuffer_;
-        playhead.lastMixed_ = Clock::now();
+        const Lock lock(shared.mutex_);
+        shared.playhead_.taken(static_cast<std::uint64_t>(bytes) / (kStereo * sizeof(Sint16)), steadySeconds());
     }
 
     mutable std::mutex mutex_;
-    double anchor_ = 0;
-    std::uint64_t framesMixed_ = 0;
-    std::uint64_t lastBuffer_ = 0;
-    Clock::time_point lastMixed_;
+    Playhead playhead_;
 };
 
 class MixerAudio final : public Audio {
@@ -149,7 +134,7 @@ public:
         Mix_ResumeMusic();
     }
 
-    std::optional<double> getMusicPosition() const override {
+    std::optional<double> getCurrentTime() const override {
         if (!music_ || !Mix_PlayingMusic() || Mix_PausedMusic()) return std::nullopt;
         const double position = playhead_.position();
         const double length = Mix_MusicDuration(music_->stream.get());
@@ -196,7 +181,7 @@ private:
 
     // First, so that it is closed after the sounds have been freed.
     std::unique_ptr<Device> device_;
-    Playhead playhead_;
+    DevicePlayhead playhead_;
     std::map<std::string, Effect, std::less<>> effects_;
     MusicCache cache_;
     std::shared_ptr<const Music> music_;

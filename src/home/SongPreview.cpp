@@ -14,11 +14,11 @@ namespace {
 
 std::string previewFile(const MusicRecordTemplate& song) { return songFileName(song.getID(), /*preview=*/true); }
 
+// Opens a downloaded preview to see that it plays, and deletes one that does not: a tap asks once and passes the
+// answer on.
 bool isStored(const MusicRecordTemplate& song) { return gameData().getSongLoadType(song.getID(), /*preview=*/true); }
 
-bool isWithinReach(const MusicRecordTemplate& song) {
-    return isStored(song) || EquipmentCtrl::getInstance().getNetWorkIdel();
-}
+bool isWithinReach(bool stored) { return stored || EquipmentCtrl::getInstance().getNetWorkIdel(); }
 
 void announceChange() {
     playClick();
@@ -37,8 +37,9 @@ bool SongPreview::isCurrent(const MusicRecordTemplate& song) {
 }
 
 void SongPreview::toggle(MusicRecordTemplate& song, bool inHomeList) {
-    if (!isWithinReach(song)) return postMessage(MessageCode::NoNetwork);
-    isCurrent(song) ? stop() : start(song);
+    const bool stored = isStored(song);
+    if (!isWithinReach(stored)) return postMessage(MessageCode::NoNetwork);
+    isCurrent(song) ? stop() : start(song, stored);
     if (inHomeList) MusicDataCtrl::getInstance().setCurPlayMusic(nullptr);
     announceChange();
 }
@@ -46,14 +47,15 @@ void SongPreview::toggle(MusicRecordTemplate& song, bool inHomeList) {
 void SongPreview::palyNormelShiting(int songId) {
     MusicDataCtrl& songs = MusicDataCtrl::getInstance();
     MusicRecordTemplate* song = songs.checkRecord(songId) ? songs.getRecord(songId) : nullptr;
-    if (!song || !isWithinReach(*song)) {
+    const bool stored = song && isStored(*song);
+    if (!song || !isWithinReach(stored)) {
         // The offer's own preview must not outlast it.
         stop();
         postNotification(notice::kPreviewChanged);
         if (song) postMessage(MessageCode::NoNetwork);
         return;
     }
-    start(*song);
+    start(*song, stored);
     songs.setCurPlayMusic(nullptr);
     announceChange();
 }
@@ -68,14 +70,14 @@ void SongPreview::stop() {
     MusicCtrl::getInstance().stopMusic();
 }
 
-void SongPreview::start(MusicRecordTemplate& song) {
+void SongPreview::start(MusicRecordTemplate& song, bool stored) {
     // A finger that was down before the dialog opened still gets here. The dialog would take the preview's
     // download for its own, and start a song that is not there.
     if (runningScene()->getChildByName(DownLoadLayers::kName)) return;
     stop();
     gameData().setCurIsPlayRecord(&song);
     song.setCurIsPlaying(true);
-    if (isStored(song)) return play(song);
+    if (stored) return play(song);
 
     // The downloader reports on its latest file only, so one that was overtaken has to be asked for again.
     HttpHelper& downloader = HttpHelper::getInstance();

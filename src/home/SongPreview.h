@@ -25,7 +25,8 @@ public:
     static void stop();
 
 private:
-    void start(MusicRecordTemplate& song);
+    // `stored`: whether its preview was found stored just now.
+    void start(MusicRecordTemplate& song, bool stored);
     void updataMaskProgressBar(const Ref* payload);
 
     MusicRecordTemplate* fetched_ = nullptr;

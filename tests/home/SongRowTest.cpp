@@ -4,6 +4,8 @@
 #include "app/ui/GuiProgressBar.h"
 #include "app/ui/Kit.h"
 #include "app/ui/PromptNode.h"
+#include "data/SongFiles.h"
+#include "engine/core/Files.h"
 #include "home/ListMusicSelectItem.h"
 #include "home/RecommendSongLayers.h"
 #include "platform/ServerSettings.h"
@@ -395,6 +397,37 @@ TEST_F(Previews, APageInPlaceOfOneIsNeitherKeptNorPlayedAndTheNextTapFetchesItAg
     ASSERT_EQ(net.downloads.size(), 1u);
     net.finishDownload("audio");
     EXPECT_TRUE(hears(kFetched));
+}
+
+TEST_F(Previews, ATapOrAHandOverOpensAStoredFileOnceToCheckIt) {
+    constexpr auto kPage = "<html>Sign in to this network</html>";
+    sound.unplayable = {kPage};
+    const auto stored = [](int id) { return storedSongPath(songFileName(id, /*preview=*/true)); };
+    // Since the last time that it was asked.
+    const auto checks = [this](const std::string& path) {
+        const auto count = std::ranges::count(sound.checked, path);
+        sound.checked.clear();
+        return count;
+    };
+    writeFile(stored(kFetched), "audio");
+    writeFile(stored(kAlsoFetched), kPage);
+
+    tapCover(kFetched);
+    EXPECT_TRUE(hears(kFetched));
+    EXPECT_EQ(checks(stored(kFetched)), 1);
+    tapCover(kFetched);
+    EXPECT_EQ(sound.state, State::Stopped);
+    EXPECT_EQ(checks(stored(kFetched)), 1);
+
+    tapCover(kAlsoFetched);
+    EXPECT_EQ(checks(stored(kAlsoFetched)), 1);
+    EXPECT_FALSE(files::exists(stored(kAlsoFetched)));
+    EXPECT_EQ(net.downloads.size(), 1u);
+
+    gameData().setCurIsPlayRecord(&song(kFetched));
+    postNotification(notice::kPreviewHandOver, IntRef(kFetched));
+    EXPECT_TRUE(hears(kFetched));
+    EXPECT_EQ(checks(stored(kFetched)), 1);
 }
 
 TEST_F(Previews, ADownloadIsAskedForAgainOnlyWhenAnotherHasOvertakenIt) {

@@ -34,8 +34,7 @@ constexpr double kFastestPace = 4;
 void SongClock::advance(double dt, std::optional<double> heard) {
     const double before = now_;
     elapsed_ += dt;
-    if (heard) noteStillness(dt, *heard);
-    if (!heard) lastHeard_.reset();
+    heard ? noteStillness(dt, *heard) : lastHeard_.reset();
     if (heard && deviceTakesMusic()) {
         follow(dt, *heard);
     } else {

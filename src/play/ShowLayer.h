@@ -113,7 +113,8 @@ private:
     void createShowUI();
     void createRewordGlod();
     void dropCoin(int column);
-    void updataGlodMove(float dt);
+    // By the song's clock, which runs on from the last row to the last coin.
+    void updataGlodMove();
     void collectCoin(Node* coin);
 
     MusicRecordTemplate* song_; // may be null
@@ -129,6 +130,7 @@ private:
     float speed_ = 0; // points a second
 
     State state_ = State::Waiting;
+    double rowsRanOutAt_ = 0;  // by the song's clock: a won game's time, which the rain does not add to
     bool specialMode_ = false; // of the next row to be built, well ahead of the one being played
     bool topBurstState_ = false;
 

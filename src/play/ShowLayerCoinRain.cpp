@@ -13,6 +13,7 @@
 namespace tunorra {
 namespace {
 
+constexpr std::string_view kClockTimer = "song plays on";
 constexpr std::string_view kWaveTimer = "coin waves";
 constexpr std::string_view kFallTimer = "coins fall";
 constexpr std::string_view kTouchTarget = "glodNodeTouch";
@@ -42,7 +43,11 @@ Action fadeOutMusic() {
 
 void ShowLayer::startSpecialModel() {
     state_ = State::SongOver;
+    rowsRanOutAt_ = clock().now();
     timers().cancel(kLoopTimer);
+    // The song plays on into the rain. A clock that waited for the rain would take the whole wait in the rain's
+    // first frame, and drop its first coins half-way down the screen.
+    timers().everyFrame(kClockTimer, tickClock);
     MusicListData::getInstance().reset();
     createReword();
     if (song_) MusicDataCtrl::getInstance().saveIsGetReword(song_->getID(), true);
@@ -71,7 +76,8 @@ void ShowLayer::createShowUI() {
 
     createRewordGlod();
     timers().every(kWaveTimer, 0.1f, [this] { createRewordGlod(); });
-    timers().everyFrame(kFallTimer, [this](float dt) { updataGlodMove(dt); });
+    // The clock's timer started earlier, and so runs first in each frame: a frame's fall is the clock's step.
+    timers().everyFrame(kFallTimer, [this] { updataGlodMove(); });
 }
 
 void ShowLayer::createRewordGlod() {
@@ -102,9 +108,7 @@ void ShowLayer::dropCoin(int column) {
     coins_.push_back(coin);
 }
 
-void ShowLayer::updataGlodMove(float dt) {
-    // The song may still be playing out under the rain.
-    tickClock(dt);
+void ShowLayer::updataGlodMove() {
     const float fall = height() * static_cast<float>(clock().lastStep());
     nextWaveHeight_ -= fall;
     for (Node* coin : coins_) coin->setPositionY(coin->getPositionY() - fall);
@@ -115,6 +119,7 @@ void ShowLayer::updataGlodMove(float dt) {
     if (!coins_.empty() || coinsToDrop_ > 0) return;
     silenceMusic();
     timers().cancel(kFallTimer);
+    timers().cancel(kClockTimer);
     overGameAfter(1.1f);
 }
 

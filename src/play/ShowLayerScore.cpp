@@ -45,8 +45,10 @@ void ShowLayer::overGame() {
     // Not against the saved best, which a death before a revive has already raised.
     const bool newRecord = score_ > bestScoreBefore_;
     const float progress = stars_ == 3 ? 100 : pgBarPercent_;
+    // A death's time is that of the death, since the clock stands still from then on.
+    const double played = state_ == State::SongOver ? rowsRanOutAt_ : clock().now();
     gameData().setDataForSettlement(score_, stars_, coinsCollected_, /*diamonds=*/0, newRecord,
-                                    gameData().getIsCanFullAds(), progress, static_cast<int>(clock().now()));
+                                    gameData().getIsCanFullAds(), progress, static_cast<int>(played));
     if (song_) {
         MusicDataCtrl::getInstance().saveBestScore(song_->getID(), score_);
         MusicDataCtrl::getInstance().saveBestStarCount(song_->getID(), stars_);

@@ -135,6 +135,7 @@ TEST_F(Field, OneLongFrameTakesOnlyTheLivesThereAreAndEndsTheGame) {
     EXPECT_EQ(sound.state, RecordingAudio::State::Paused);
     wait(0.6f);
     EXPECT_TRUE(over);
+    EXPECT_EQ(gameData().getGameTimeNum(), 8) << "the time of the death";
     // The missed tile has backed up into view, and the offer is told where.
     EXPECT_NEAR(row(2)->getPositionY(), 0.8f * kUnit, 0.01);
     EXPECT_NEAR(gameData().getLastCollPosY(), 0.8f * kUnit, 0.01);
@@ -184,6 +185,35 @@ TEST_F(Field, AReviveAtTheLastTileEndsTheSongAndKeepsTheRecordNew) {
     EXPECT_EQ(gameData().getStarCount(), 3);
     EXPECT_TRUE(gameData().getNewRecord());
 }
+
+// The first game's song fades out before the coin rain; a returning player's plays on under it.
+class CoinRain : public Field, public testing::WithParamInterface<bool> {};
+
+TEST_P(CoinRain, EntersFromAboveTheScreenAndAddsNothingToTheGameTime) {
+    const bool firstGame = GetParam();
+    hasThreeLives = firstGame;
+    start(singles(30), {.item = firstGame ? ItemType::FirstGame : ItemType::Song, .tiles = 30});
+    ASSERT_TRUE(player.playUntil([] { return ScriptedPlayer::fieldIs(State::SongOver); }));
+    const double rowsRanOut = gameData().songClock().now();
+    ASSERT_TRUE(player.playUntil([this] { return find("glodNode") != nullptr; }));
+    EXPECT_EQ(sound.state, firstGame ? RecordingAudio::State::Stopped : RecordingAudio::State::Playing);
+
+    Node* coin = find("glodNode");
+    const float placed = coin->getPositionY();
+    EXPECT_GE(placed - kUnit / 2, 1280) << "its lowest point is still above the screen";
+    for (int frame = 1; frame <= 3; ++frame) {
+        const float before = coin->getPositionY();
+        player.step();
+        EXPECT_NEAR(before - coin->getPositionY(), 1280 * kFrame, 1) << "frame " << frame;
+    }
+
+    playToSettlement();
+    EXPECT_NEAR(rowsRanOut, 8.2, 0.3);
+    EXPECT_EQ(gameData().getGameTimeNum(), static_cast<int>(rowsRanOut));
+}
+
+INSTANTIATE_TEST_SUITE_P(Game, CoinRain, testing::Bool(),
+                         [](const auto& info) { return info.param ? "First" : "Returning"; });
 
 } // namespace
 } // namespace tunorra::test

@@ -16,7 +16,7 @@ public:
     static constexpr float kUnit = 320;
     static constexpr float kLine = 409.6f;
 
-    // For a player who is past the first game, and so has one life.
+    // For a player who is past the first game, and so has one life. A first-game row opens the first game.
     void open(const std::string& notes, SongRow row = {}) {
         row.id = kSong;
         installCatalogue(*this, {{.id = kHeaderId, .item = ItemType::SectionHeader}, row});
@@ -24,7 +24,7 @@ public:
         replaceAsset("localFile/1001.mp3", "song");
         gameData().setIsFirstGame(hasThreeLives);
         gameData().setIsHavedOpenNewGuideLayer(false);
-        player.open(kSong);
+        player.open(kSong, row.item == ItemType::FirstGame);
     }
     void start(const std::string& notes, SongRow row = {}) {
         open(notes, row);

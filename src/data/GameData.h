@@ -105,7 +105,7 @@ public:
     void updataConfigFile(const std::string& folder);
     // A value of the configuration: the version, or the digest of the catalogue file of that name.
     std::optional<std::string> getConfigMd5(const std::string& key) const;
-    // The same values as saved by the last update; empty when absent.
+    // A value saved by the last complete update, which saves only the version; empty when absent.
     std::string getListMd5(const std::string& key) const { return store().getString(key); }
     void setListMd5(const std::string& key, const std::string& value) { store().set(key, value); }
     // Whether an update with a higher version than the configuration's has been completed.

@@ -1,5 +1,6 @@
 #include "platform/UpdateFileCtrl.h"
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 
@@ -9,6 +10,7 @@
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/services/Descriptor.h"
+#include "engine/services/Services.h"
 #include "platform/HttpHelperFile.h"
 #include "platform/RunCallback.h"
 #include "platform/ServerSettings.h"
@@ -22,13 +24,18 @@ constexpr std::array kCatalogues = {"musiclist.csv", "musiclist_es.csv", "musicl
                                     "musiclist_ru.csv"};
 
 // An update is fetched into a folder beside the files in use. Once all five catalogues are whole, that folder
-// is renamed in one step, and its files are then moved over the ones in use, the configuration last. A start
-// that finds the renamed folder finishes the move and one that finds the other throws it away, so that a kill
-// at any point never pairs a configuration with catalogues that it does not vouch for.
+// is renamed in one step, its files are moved over the ones in use, the configuration last, and its version is
+// saved and on the disk before the folder goes. A start that finds the renamed folder finishes the move and the
+// save, and one that finds the other throws it away, so that a kill at any point leaves either the old
+// configuration with its catalogues and its saved version, or the new one with its own.
 constexpr auto kFetchingFolder = "next";
 constexpr auto kCompleteFolder = "ready";
-constexpr std::array kFilesInMovingOrder = {kCatalogues[0], kCatalogues[1], kCatalogues[2],
-                                            kCatalogues[3], kCatalogues[4], kConfigFileName};
+constexpr auto kFilesInMovingOrder = [] {
+    std::array<const char*, kCatalogues.size() + 1> files{};
+    std::ranges::copy(kCatalogues, files.begin());
+    files.back() = kConfigFileName;
+    return files;
+}();
 
 fs::path inUse() { return fs::path(files::writablePath()) / gameData().getOpenFilePath(); }
 fs::path fetching() { return inUse() / kFetchingFolder; }
@@ -53,52 +60,51 @@ void discardFetched() {
 
 bool isConfiguration(const std::string& path) { return !readContentConfig(files::read(path).value_or("")).empty(); }
 
-// False when a file could not be moved; the next start tries again.
-bool moveCompleteIntoPlace() {
+void useConfigurationInPlace() { gameData().updataConfigFile(gameData().getOpenFilePath()); }
+
+// False when it could not be written; the store tries again with its next commit. The flush also commits what
+// the frame has written so far, which is whole, as this runs at a start or when a download has ended. A
+// configuration without a version has the key's name saved. The catalogues' digests are not saved: the
+// configuration in place holds them, and the files are checked against it.
+bool saveVersionInUse() {
+    const std::string version =
+        gameData().getConfigMd5(saveKey::kCatalogueVersion).value_or(saveKey::kCatalogueVersion);
+    gameData().setListMd5(saveKey::kCatalogueVersion, version);
+    return store().flush();
+}
+
+// Whatever fails leaves the complete folder for the next start to finish.
+void moveCompleteIntoPlace() {
     try {
         // What is missing was moved before the kill.
         for (const char* name : kFilesInMovingOrder) {
             if (fs::exists(complete() / name)) renameDurably(complete() / name, inUse() / name);
         }
-        fs::remove_all(complete());
-        return true;
+        useConfigurationInPlace();
+        if (saveVersionInUse()) fs::remove_all(complete());
     } catch (const std::exception& error) {
         logError("cannot put the new catalogues in place: {}", error.what());
-        return false;
     }
 }
 
-bool putFetchedInPlace() {
+void putFetchedInPlace() {
     try {
         renameDurably(fetching(), complete());
     } catch (const std::exception& error) {
         logError("cannot keep the new catalogues: {}", error.what());
         discardFetched();
-        return false;
+        return;
     }
-    return moveCompleteIntoPlace();
-}
-
-// A key that the configuration lacks is saved as its own name.
-void saveConfiguredValue(const std::string& key) {
-    gameData().setListMd5(key, gameData().getConfigMd5(key).value_or(key));
-}
-
-void useConfigurationInPlace() { gameData().updataConfigFile(gameData().getOpenFilePath()); }
-
-void saveAsLastCompleteUpdate() {
-    for (const char* name : kCatalogues) saveConfiguredValue(name);
-    saveConfiguredValue(saveKey::kCatalogueVersion);
+    moveCompleteIntoPlace();
 }
 
 } // namespace
 
 void UpdateFileCtrl::useLastCompleteUpdate() {
     std::error_code error;
-    const bool cutShort = fs::exists(complete(), error) && moveCompleteIntoPlace();
+    if (fs::exists(complete(), error)) moveCompleteIntoPlace();
     discardFetched();
     useConfigurationInPlace();
-    if (cutShort) saveAsLastCompleteUpdate();
 }
 
 void UpdateFileCtrl::setUpdateProgressBarCallback(Callback callback) {
@@ -150,9 +156,8 @@ void UpdateFileCtrl::requestSuccess(bool upToDate) {
     ++finished_;
     runCallback(onProgress_);
     if (finished_ != kCatalogues.size()) return;
-    if (succeeded_ == kCatalogues.size() && putFetchedInPlace()) {
-        useConfigurationInPlace();
-        saveAsLastCompleteUpdate();
+    if (succeeded_ == kCatalogues.size()) {
+        putFetchedInPlace();
     } else {
         discardFetched();
     }

@@ -17,9 +17,9 @@ public:
 
     static UpdateFileCtrl& getInstance() { return singleton<UpdateFileCtrl>(); }
 
-    // At every start, before a catalogue is read, whether or not an update follows: finishes putting in place
-    // an update that was cut short after all its files had arrived, and makes the configuration in place the
-    // one in use, so that the last complete update is used when no newer one arrives.
+    // At every start, before a catalogue is read, whether or not an update follows: finishes putting in place,
+    // and saving the version of, an update that was cut short after all its files had arrived, and makes the
+    // configuration in place the one in use, so that the last complete update is used when no newer one arrives.
     void useLastCompleteUpdate();
 
     // Runs for each catalogue that has been dealt with. Both setters ignore an empty callback.

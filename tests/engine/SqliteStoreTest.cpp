@@ -138,9 +138,9 @@ TEST_F(SavedGame, AFailedWriteIsLoggedOnceAndLandsWithTheNext) {
     limitFiles(fs::file_size(saveFile));
     saved->set("coins", 40);
     saved->set("song", std::string(100'000, 'x'));
-    saved->flush();
+    EXPECT_FALSE(saved->flush());
     saved->set("stars", 3);
-    saved->flush();
+    EXPECT_FALSE(saved->flush());
     limitFiles(RLIM_INFINITY);
     EXPECT_THAT(loggedErrors, ElementsAre(HasSubstr("cannot write save file")));
 
@@ -150,7 +150,7 @@ TEST_F(SavedGame, AFailedWriteIsLoggedOnceAndLandsWithTheNext) {
     EXPECT_EQ(meanwhile->get("stars", 0), 0);
 
     saved->set("stars", 4);
-    saved->commit();
+    EXPECT_TRUE(saved->flush());
     saved.reset();
     saved = open();
     EXPECT_EQ(saved->get("coins", 0), 40);

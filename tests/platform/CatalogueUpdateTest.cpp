@@ -1,8 +1,16 @@
+#include <csignal>
 #include <span>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "data/FileDigest.h"
 #include "data/GameData.h"
 #include "engine/core/Files.h"
+#include "engine/core/Parse.h"
+#include "engine/services/SqliteStore.h"
+#include "platform/FolderKills.h"
 #include "platform/ServerSettings.h"
 #include "platform/UpdateFileCtrl.h"
 #include "support/Harness.h"
@@ -14,7 +22,6 @@ using testing::IsEmpty;
 
 const std::string kCatalogues[] = {"musiclist.csv", "musiclist_es.csv", "musiclist_pt.csv", "musiclist_ip.csv",
                                    "musiclist_ru.csv"};
-const std::string kNewMd5 = NewMD5().update("new").toString();
 
 // Every catalogue should read `content`.
 std::string configuration(std::string_view version, std::string_view content = "new") {
@@ -61,7 +68,6 @@ TEST_F(CatalogueUpdate, ANewerVersionFetchesTheFilesThatDiffer) {
     EXPECT_EQ(steps, 5);
     EXPECT_EQ(ends, 1);
     EXPECT_EQ(stored("musiclist.csv"), "new");
-    EXPECT_EQ(gameData().getListMd5("musiclist.csv"), kNewMd5);
     EXPECT_EQ(savedVersion(), "12");
 }
 
@@ -93,7 +99,6 @@ TEST_F(CatalogueUpdate, AWrongCatalogueKeepsTheOldFileAndVersion) {
     EXPECT_EQ(stored("musiclist.csv"), "old");
     EXPECT_EQ(stored("musiclist_es.csv"), std::nullopt);
     EXPECT_EQ(stored("musicConfig.xml"), "old");
-    EXPECT_EQ(gameData().getListMd5("musiclist.csv"), "");
     EXPECT_EQ(savedVersion(), "9");
 }
 
@@ -124,12 +129,13 @@ TEST_F(CatalogueUpdate, CataloguesUnderWayAreFinishedInSilence) {
 // What a kill in the middle of an update leaves for the next start.
 class CutShort : public Harness {
 public:
-    CutShort() { useVersionNine(); }
+    CutShort() { useVersion("9"); }
 
-    void useVersionNine() const {
+    // In use, with its catalogues.
+    void useVersion(const std::string& version) const {
         std::filesystem::remove_all(folder);
-        gameData().setListMd5("version", "9");
-        writeFile(folder / "musicConfig.xml", configuration("9", "old"));
+        gameData().setListMd5("version", version);
+        writeFile(folder / "musicConfig.xml", configuration(version, "old"));
         for (const auto& name : kCatalogues) writeFile(folder / name, "old");
     }
     // What the catalogues that the game would read hold, or "packaged".
@@ -154,22 +160,113 @@ TEST_F(CutShort, AFetchIsThrownAwayUntilAllItsCataloguesHaveArrived) {
     EXPECT_FALSE(std::filesystem::exists(folder / "next"));
 }
 
-TEST_F(CutShort, ACompleteFetchIsPutInPlaceWhereverTheMoveStopped) {
-    std::vector<std::string> files(std::begin(kCatalogues), std::end(kCatalogues));
-    files.emplace_back("musicConfig.xml");
-    for (std::size_t moved = 0; moved <= files.size(); ++moved) {
-        useVersionNine();
-        std::filesystem::create_directories(folder / "ready");
-        for (std::size_t file = 0; file < files.size(); ++file) {
-            const auto to = file < moved ? folder : folder / "ready";
-            writeFile(to / files[file], files[file] == "musicConfig.xml" ? configuration("12") : "new");
+// Kills of the game while it fetches version 12 with version 10 in use, and puts it in place. After each, the game
+// starts offline, and then once more, offered the version before the one that it shows.
+class KilledUpdate : public CutShort {
+public:
+    KilledUpdate() { serverSettings().ConfigDownloadBaseUrl = "https://config.test/Public/config/"; }
+
+    // The update is killed there. False when it ended first: then the game was killed after its frame.
+    bool updateAndKill(KillPoint point, const std::function<void()>& meanwhile = {}) {
+        services().store = std::make_unique<KeyValueStore>();
+        std::fflush(nullptr);
+        const pid_t game = fork();
+        if (game == 0) {
+            try {
+                playUntilKilled(point, meanwhile);
+            } catch (const std::exception& error) {
+                ADD_FAILURE() << error.what();
+            }
+            std::fflush(nullptr);
+            _exit(HasFailure() ? EXIT_FAILURE : kEnded);
         }
-        UpdateFileCtrl::getInstance().useLastCompleteUpdate();
-        EXPECT_EQ(inUse(), std::set<std::string>{"new"}) << moved;
-        EXPECT_EQ(savedVersion(), "12");
-        EXPECT_EQ(gameData().getListMd5("musiclist_ru.csv"), kNewMd5);
-        EXPECT_FALSE(std::filesystem::exists(folder / "ready"));
+        int status = 0;
+        waitpid(game, &status, 0);
+        services().store = openSqliteStore(dataDirectory);
+        const bool killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+        EXPECT_TRUE(killed || (WIFEXITED(status) && WEXITSTATUS(status) == kEnded)) << status;
+        return killed;
     }
+
+    void playUntilKilled(KillPoint point, const std::function<void()>& meanwhile) {
+        services().store = openSqliteStore(dataDirectory);
+        useVersion("10");
+        store().flush();
+        UpdateFileCtrl& update = UpdateFileCtrl::getInstance();
+        update.useLastCompleteUpdate();
+        update.loadFile();
+        killAt(dataDirectory, point);
+        if (meanwhile) meanwhile();
+        net.finishDownload(configuration("12"));
+        while (!net.downloads.empty()) net.finishDownload("new");
+        // Its writes are committed, and then the game is killed.
+        step();
+    }
+
+    // Either version with its own catalogues and saved, after both starts; an older version is refused. Returns the
+    // version in use.
+    std::string expectOneOrTheOther() {
+        inEarlierRun([this] {
+            UpdateFileCtrl::getInstance().useLastCompleteUpdate();
+            EXPECT_THAT(savedVersion(), testing::AnyOf("10", "12"));
+            EXPECT_EQ(gameData().getConfigMd5("version"), savedVersion());
+            EXPECT_EQ(inUse(), std::set<std::string>{savedVersion() == "12" ? "new" : "old"});
+            EXPECT_FALSE(std::filesystem::exists(folder / "ready"));
+            EXPECT_FALSE(std::filesystem::exists(folder / "next"));
+        });
+        const std::string version = readContentConfig(stored("musicConfig.xml"))["version"];
+        inEarlierRun([this, version, older = std::to_string(toInt(version) - 1)] {
+            UpdateFileCtrl& update = UpdateFileCtrl::getInstance();
+            update.useLastCompleteUpdate();
+            update.loadFile();
+            net.finishDownload(configuration(older, "older"));
+            EXPECT_EQ(net.downloads.size(), 0U) << "version " << older << " was taken";
+            EXPECT_EQ(savedVersion(), version);
+            EXPECT_EQ(gameData().getConfigMd5("version"), version);
+        });
+        return version;
+    }
+
+    std::string stored(const char* name) const { return files::read((folder / name).string()).value_or(""); }
+
+    static constexpr int kEnded = 3;
+};
+
+TEST_F(KilledUpdate, LeavesTheOldVersionOrTheNewWhereverItCame) {
+    // Just before and just after every rename and removal of a file of the game: the arrivals of the configuration
+    // and of the catalogues, the renaming of their folder, the moves, the save of the version, and the removal of
+    // the folder. The last kill comes after the frame in which the update ended.
+    std::vector<std::string> versions;
+    bool killed = true;
+    for (int change = 0; killed && !HasFailure() && change < 100; ++change) {
+        for (const bool justAfter : {false, true}) {
+            SCOPED_TRACE(fmt::format("killed just {} change {}", justAfter ? "after" : "before", change));
+            killed = updateAndKill({.change = change, .justAfter = justAfter});
+            versions.push_back(expectOneOrTheOther());
+            if (!killed || HasFailure()) break;
+        }
+    }
+    if (HasFailure()) return;
+    EXPECT_FALSE(killed) << "the update never ended";
+    EXPECT_GT(versions.size(), 20U);
+    EXPECT_EQ(versions.front(), "10");
+    EXPECT_EQ(versions.back(), "12");
+    // Once the update is bound to be used, it always is.
+    EXPECT_TRUE(std::ranges::is_sorted(versions));
+}
+
+TEST_F(KilledUpdate, AVersionThatCannotBeSavedLeavesTheRestToTheNextStart) {
+    // On a full disk; the old version's save file is small, and this value is not.
+    const auto diskFull = [this] {
+        store().set("song", std::string(100'000, 'x'));
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{std::filesystem::file_size(dataDirectory / "save.db"), RLIM_INFINITY};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    };
+    EXPECT_FALSE(updateAndKill({.change = 100}, diskFull));
+    EXPECT_EQ(savedVersion(), "10");
+    EXPECT_TRUE(std::filesystem::exists(folder / "ready"));
+    EXPECT_EQ(expectOneOrTheOther(), "12");
 }
 
 } // namespace

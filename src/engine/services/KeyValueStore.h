@@ -32,8 +32,12 @@ public:
 
     // Saves the writes since the last commit, all or none, without waiting for the disk.
     virtual void commit() { changes_.clear(); }
-    // Commits, and waits until everything is on the disk.
-    virtual void flush() { commit(); }
+    // Commits, and waits until everything is on the disk. False when some of it could not be written; that is
+    // tried again with the next commit.
+    virtual bool flush() {
+        commit();
+        return true;
+    }
 
 protected:
     Values values_;

@@ -51,6 +51,8 @@ public:
     }
 
     const Values& committed() const { return committed_; }
+    // Whether the save file holds every value that has been written.
+    bool holdsAll() const { return unwritten_.empty(); }
 
     // What an earlier call could not write goes into the same transaction, so no commit overtakes another.
     void write(const Values& changes) {
@@ -117,17 +119,19 @@ public:
         signal_.notify_all();
     }
 
-    void flush() override {
+    bool flush() override {
         commit();
-        waitForWriter();
+        return waitForWriter();
     }
 
 private:
-    void waitForWriter() {
+    // Whether the save file then holds everything.
+    bool waitForWriter() {
         std::unique_lock lock(mutex_);
         awaited_ = true;
         signal_.notify_all();
         signal_.wait(lock, [this] { return !awaited_; });
+        return allWritten_;
     }
 
     void keepWriting(const std::stop_token& stop) {
@@ -144,7 +148,9 @@ private:
                 directory_.refreshCopy();
                 upkeep = Clock::now() + kUpkeepInterval;
             }
+            const bool allWritten = directory_.holdsAll();
             lock.lock();
+            allWritten_ = allWritten;
             if (awaited) awaited_ = false;
             signal_.notify_all();
         }
@@ -155,6 +161,7 @@ private:
     std::condition_variable_any signal_;
     Values handedOver_;
     bool awaited_ = false;
+    bool allWritten_ = true;
     std::jthread writer_;
 };
 

@@ -14,8 +14,8 @@ constexpr double kShortestLine = 0.25;
 // For the first second of lines, the clock eases onto them as it did onto the reports: it has still to find
 // the device's line, which the start's first reports need not lie on.
 constexpr double kSettling = 1;
-// Before the device's pace is known, the clock takes back this share of its gap to the latest report each
-// frame, never running backwards.
+// Without a line, the clock takes back this share of its gap to the latest report each frame, never running
+// backwards. Behind a report that stands still, it settles a few frames ahead of it.
 constexpr double kEase = 0.25;
 // A device's pace is steady, and a line through half a second of bursts is not: each line only moves the
 // pace known so far, by the share of this many seconds that its frame lasted.
@@ -34,7 +34,11 @@ constexpr double kFastestPace = 4;
 void SongClock::advance(double dt, std::optional<double> heard) {
     const double before = now_;
     elapsed_ += dt;
-    heard ? noteStillness(dt, *heard) : lastHeard_.reset();
+    if (heard) {
+        noteStillness(dt, *heard);
+    } else {
+        lastHeard_.reset();
+    }
     if (heard && deviceTakesMusic()) {
         follow(dt, *heard);
     } else {
@@ -46,27 +50,33 @@ void SongClock::advance(double dt, std::optional<double> heard) {
 
 void SongClock::follow(double dt, double heard) {
     const double ahead = now_ + dt * pace_;
-    if (std::abs(heard - ahead) > kJump) {
+    // A device that has taken nothing in a short frame may be stopping, and its sound with it: the clock slows
+    // down towards where it stands rather than jumping back to it. After a long frame, the process stood still.
+    const bool still = stoodStill_ > 0 && dt <= kLongestStillFrame;
+    if (!still && std::abs(heard - ahead) > kJump) {
         reports_.clear();
         now_ = heard;
         return;
     }
-    reports_.push_back({elapsed_, heard});
-    while (elapsed_ - reports_.front().at > kLineSpan) reports_.pop_front();
-
-    if (const std::optional<Line> line = deviceLine()) {
-        learnPace(dt, line->pace);
-        if (paceMeasuredFor_ < kSettling) {
-            const double onLine = now_ + dt * devicePace_;
-            now_ = std::max(now_, onLine + (line->now - onLine) * kEase);
-        } else {
-            runTowards(dt, line->now);
-        }
-    } else if (paceMeasuredFor_ > 0) {
-        // Just after a jump: the pace is still that of the same device.
-        runTowards(dt, heard);
+    if (still) {
+        reports_.clear();
     } else {
+        reports_.push_back({elapsed_, heard});
+        while (elapsed_ - reports_.front().at > kLineSpan) reports_.pop_front();
+    }
+
+    const std::optional<Line> line = deviceLine();
+    if (!line) {
+        // At a start, and for a moment after a jump or a pause: the latest report is all there is.
         now_ = std::max(now_, ahead + (heard - ahead) * kEase);
+        return;
+    }
+    learnPace(dt, line->pace);
+    if (paceMeasuredFor_ < kSettling) {
+        const double onLine = now_ + dt * devicePace_;
+        now_ = std::max(now_, onLine + (line->now - onLine) * kEase);
+    } else {
+        runTowards(dt, line->now);
     }
 }
 
@@ -86,6 +96,7 @@ void SongClock::runTowards(double dt, double deviceNow) {
 
 // Least squares, about the latest report so that the sums keep their precision late in a song.
 std::optional<SongClock::Line> SongClock::deviceLine() const {
+    if (reports_.empty()) return std::nullopt;
     const Report& latest = reports_.back();
     if (latest.at - reports_.front().at < kShortestLine) return std::nullopt;
     double sumX = 0, sumY = 0;

@@ -4,6 +4,7 @@ against figures worked out afresh, so that neither the clock nor the way it is m
 import os
 import statistics
 import subprocess
+import tempfile
 import unittest
 from pathlib import Path
 
@@ -56,15 +57,14 @@ class ClockReplay(unittest.TestCase):
                 self.assertLessEqual(percentile([abs(gap - median) for gap in gaps], 0.99), 0.002)
 
     def test_a_damaged_trace_is_refused_by_its_line(self):
-        damaged = Path(os.environ.get("TMPDIR", "/tmp")) / f"damaged-{os.getpid()}.csv"
-        damaged.write_text("seconds,event,value\n0.0,mixed,512\n0.01,frame,oops\n")
-        try:
-            run = subprocess.run([BENCH, "clock", damaged], capture_output=True, text=True)
-        finally:
-            damaged.unlink()
-        self.assertNotEqual(run.returncode, 0)
-        self.assertIn("line 3", run.stderr)
-        self.assertEqual(run.stdout, "")
+        for damage in ["0.01,frame,oops", "0.01,mixed,-5", "0.01,mixed,1.5", "0.01,tick,0.016", "0.01,frame"]:
+            with self.subTest(damage), tempfile.TemporaryDirectory() as folder:
+                damaged = Path(folder) / "damaged.csv"
+                damaged.write_text(f"seconds,event,value\n0.0,mixed,512\n{damage}\n")
+                run = subprocess.run([BENCH, "clock", damaged], capture_output=True, text=True)
+                self.assertNotEqual(run.returncode, 0)
+                self.assertIn("line 3", run.stderr)
+                self.assertEqual(run.stdout, "")
 
 
 if __name__ == "__main__":

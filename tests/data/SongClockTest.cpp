@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/services/Playhead.h"
 #include "support/AudioTrace.h"
 
 namespace tunorra::test {
@@ -121,12 +122,13 @@ TEST(SongClock, MusicThatEndsOrPausesHandsOverToTheFrameTimes) {
 // The figures that the rows' smoothness and timing are held to, after the first second.
 void expectSmoothAndTrue(const trace::Trace& recorded, const std::string& name) {
     const trace::Figures figures = trace::measure(recorded, trace::replay(recorded));
-    EXPECT_LE(figures.stepOffP99, 0.5 * kMillisecond) << name;
-    EXPECT_LE(figures.stepOffMax, 2 * kMillisecond) << name;
-    EXPECT_LE(figures.paceOffP99, 2 * kMillisecond) << name;
-    std::printf("%-40s step off p99 %.3f ms, max %.3f ms; off the device's pace p99 %.3f ms\n", name.c_str(),
-                figures.stepOffP99 / kMillisecond, figures.stepOffMax / kMillisecond,
-                figures.paceOffP99 / kMillisecond);
+    SCOPED_TRACE(fmt::format("{}: steps off the frame time by {:.3f} ms at the 99th percentile and {:.3f} ms at "
+                             "most, off the device's pace by {:.3f} ms",
+                             name, figures.stepOffP99 / kMillisecond, figures.stepOffMax / kMillisecond,
+                             figures.paceOffP99 / kMillisecond));
+    EXPECT_LE(figures.stepOffP99, 0.5 * kMillisecond);
+    EXPECT_LE(figures.stepOffMax, 2 * kMillisecond);
+    EXPECT_LE(figures.paceOffP99, 2 * kMillisecond);
 }
 
 TEST(SongClock, KeepsTheRowsSmoothOnRecordedSoundServers) {
@@ -146,6 +148,59 @@ TEST(SongClock, KeepsTheRowsSmoothWhateverTheDevicesBurstsAndPace) {
         {"a period of 30 ms, frames at 50 Hz", {.period = 0.030, .frame = 0.020, .jitter = 0.002}},
     };
     for (const auto& [name, device] : devices) expectSmoothAndTrue(trace::simulate(device), name);
+}
+
+TEST(SongClock, ADeviceThatStopsTakingMusicHoldsTheRowsBackWithoutRunningThemBackwards) {
+    constexpr double kStopsAt = 20;
+    const std::vector<trace::Tick> ticks =
+        trace::replay(trace::simulate({.period = 0.030, .seconds = 25, .stopsAt = kStopsAt}));
+    for (std::size_t i = 1; i < ticks.size(); ++i) {
+        const double step = ticks[i].clock - ticks[i - 1].clock;
+        EXPECT_GE(step, 0) << ticks[i].seconds;
+        // Then the frame times alone drive it.
+        if (ticks[i].seconds > kStopsAt + 0.4) {
+            EXPECT_NEAR(step, ticks[i].frameTime, 1e-9) << ticks[i].seconds;
+        }
+    }
+    const auto at = [&](double seconds) {
+        return std::ranges::find_if(ticks, [seconds](const trace::Tick& tick) { return tick.seconds >= seconds; });
+    };
+    // It stood nearly still, a few frames ahead of the last music taken.
+    EXPECT_LT(at(kStopsAt + 0.25)->clock - at(kStopsAt)->clock, 0.1);
+}
+
+TEST(SongClock, AfterAPauseItIsBackOnTheDevicesLineWithinAQuarterOfASecond) {
+    constexpr double kPauseFor = 2, kFirstWakeLate = 0.08;
+    Playhead playhead;
+    playhead.startAt(0);
+    SongClock clock;
+    double lastFrame = 0;
+    // The clock against a line of the device's pace through `zero`, after each frame from `from` to `to`.
+    const auto play = [&](const trace::Trace& device, double shift, double zero, double from, double to) {
+        std::vector<double> gaps;
+        for (const trace::Event& event : device) {
+            const double at = event.seconds + shift;
+            if (event.kind == trace::Event::Kind::Mixed) {
+                playhead.taken(512, at);
+                continue;
+            }
+            clock.advance(at - std::exchange(lastFrame, at), playhead.position(at));
+            if (at >= from && at < to) gaps.push_back(clock.now() - (zero + at));
+        }
+        return gaps;
+    };
+    const std::vector<double> before = play(trace::simulate({.period = 0.030, .seconds = 10}), 0, 0, 5, 10);
+    const double steady = before[before.size() / 2];
+
+    // Nothing runs while the game is paused; the music goes on from all that the device had taken.
+    playhead.restart();
+    const double resumedAt = lastFrame + kPauseFor;
+    lastFrame = resumedAt;
+    const double music = playhead.position(resumedAt), firstWake = resumedAt + kFirstWakeLate;
+    const std::vector<double> after = play(trace::simulate({.period = 0.030, .seconds = 2, .startsAt = kFirstWakeLate}),
+                                           resumedAt, music - firstWake, firstWake + 0.25, firstWake + 1);
+    ASSERT_FALSE(after.empty());
+    for (const double gap : after) EXPECT_NEAR(gap, steady, 3 * kMillisecond);
 }
 
 } // namespace

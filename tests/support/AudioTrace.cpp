@@ -17,20 +17,26 @@ namespace {
 
 constexpr std::uint64_t kBuffer = 512;
 
+// A buffer of more frames than this is no device's.
+constexpr double kLargestBuffer = 1 << 20;
+
 Event parse(const std::string& line, int number) {
     std::istringstream fields(line);
     std::string seconds, kind, value;
     if (!std::getline(fields, seconds, ',') || !std::getline(fields, kind, ',') || !std::getline(fields, value)) {
         throw std::runtime_error(fmt::format("line {}: expected seconds,event,value", number));
     }
+    const auto refuse = [&] { return std::runtime_error(fmt::format("line {}: cannot read '{}'", number, line)); };
+    Event event{};
     try {
-        const Event event{std::stod(seconds), kind == "mixed" ? Event::Kind::Mixed : Event::Kind::Frame,
-                          std::stod(value)};
-        if (kind != "mixed" && kind != "frame") throw std::invalid_argument(kind);
-        return event;
+        event = {std::stod(seconds), kind == "mixed" ? Event::Kind::Mixed : Event::Kind::Frame, std::stod(value)};
     } catch (const std::logic_error&) {
-        throw std::runtime_error(fmt::format("line {}: cannot read '{}'", number, line));
+        throw refuse();
     }
+    const bool frames = event.value > 0 && event.value <= kLargestBuffer && std::trunc(event.value) == event.value;
+    const bool known = kind == "mixed" ? frames : kind == "frame" && event.value >= 0 && event.value < 3600;
+    if (!known || !std::isfinite(event.seconds)) throw refuse();
+    return event;
 }
 
 double percentile(std::vector<double> values, double share) {
@@ -119,10 +125,10 @@ Trace simulate(const Device& device) {
     const double buffer = static_cast<double>(kBuffer) / Playhead::kSampleRate / device.pace;
     const double period = device.period / device.pace;
     // The device asks for what it will play until its next wake, as a real one keeps its queue full.
-    double taken = 0, nextWake = 0, lastFrame = 0;
+    double taken = device.startsAt, nextWake = device.startsAt, lastFrame = 0;
     double nextFrame = device.frame, frameAt = nextFrame + late(random);
-    while (std::min(nextWake, frameAt) < device.seconds) {
-        if (nextWake <= frameAt) {
+    while (frameAt < device.seconds) {
+        if (nextWake <= frameAt && nextWake < device.stopsAt) {
             for (; taken < nextWake + period - 1e-9; taken += buffer) {
                 trace.push_back({nextWake, Event::Kind::Mixed, static_cast<double>(kBuffer)});
             }

@@ -42,13 +42,15 @@ Figures measure(const Trace& trace, const std::vector<Tick>& ticks, double settl
 
 // A device that takes buffers of 512 frames at `pace` times the wall clock's speed, in bursts: every
 // `period` seconds it takes as many as it has played since. Frames come every `frame` seconds, each late by
-// up to `jitter`.
+// up to `jitter`. The device wakes first at `startsAt`, and from `stopsAt` on it takes nothing more.
 struct Device {
     double period = 512 / 44100.0;
     double pace = 1;
     double frame = 1.0 / 60;
     double jitter = 0;
     double seconds = 30;
+    double startsAt = 0;
+    double stopsAt = 1e9;
     unsigned seed = 1;
 };
 Trace simulate(const Device& device);

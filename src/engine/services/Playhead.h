@@ -20,7 +20,8 @@ public:
     // Keeps the frames counted so far, so that a pause and a resume lose none of them.
     void restart() { startAt(counted()); }
 
-    // Buffers taken closer together than this are one burst, which the device plays one after the other.
+    // Buffers taken closer together than this are one burst, which the device plays one after the other. Mixing
+    // a buffer takes some tens of microseconds, and a device wakes a few milliseconds apart at the least.
     static constexpr double kBurstGap = 0.002;
 
     // The device took `frames` of music at `at`.

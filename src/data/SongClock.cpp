@@ -58,27 +58,31 @@ void SongClock::follow(double dt, double heard) {
         now_ = heard;
         return;
     }
-    if (still) {
-        reports_.clear();
-    } else {
-        reports_.push_back({elapsed_, heard});
-        while (elapsed_ - reports_.front().at > kLineSpan) reports_.pop_front();
-    }
+    remember(heard, still);
 
     const std::optional<Line> line = deviceLine();
     if (!line) {
         // At a start, and for a moment after a jump or a pause: the latest report is all there is.
-        now_ = std::max(now_, ahead + (heard - ahead) * kEase);
+        easeTowards(ahead, heard);
         return;
     }
     learnPace(dt, line->pace);
     if (paceMeasuredFor_ < kSettling) {
-        const double onLine = now_ + dt * devicePace_;
-        now_ = std::max(now_, onLine + (line->now - onLine) * kEase);
+        easeTowards(now_ + dt * devicePace_, line->now);
     } else {
         runTowards(dt, line->now);
     }
 }
+
+// A report that stood still says nothing of the device's pace.
+void SongClock::remember(double heard, bool still) {
+    if (still) return reports_.clear();
+    reports_.push_back({elapsed_, heard});
+    while (elapsed_ - reports_.front().at > kLineSpan) reports_.pop_front();
+}
+
+// Never backwards: the rows would creep up the screen.
+void SongClock::easeTowards(double ahead, double target) { now_ = std::max(now_, ahead + (target - ahead) * kEase); }
 
 // At first, each line counts as much as those before it.
 void SongClock::learnPace(double dt, double linePace) {

@@ -46,6 +46,9 @@ private:
     void noteStillness(double dt, double heard);
     bool deviceTakesMusic() const { return stoodStill_ < kStall; }
     void follow(double dt, double heard);
+    void remember(double heard, bool still);
+    // From where the frame would take it, by a share of the gap to the target.
+    void easeTowards(double ahead, double target);
     void learnPace(double dt, double linePace);
     void runTowards(double dt, double deviceNow);
     std::optional<Line> deviceLine() const;
